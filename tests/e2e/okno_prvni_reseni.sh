@@ -56,6 +56,6 @@ xdotool key Up Return
 xdotool keyup Up Return
 e2e_wait_window Dotaz >/dev/null || e2e_fail "no exit question"
 e2e_key Dotaz Escape
-RC=$(e2e_wait_exit) || e2e_fail "the program did not end"
-[ "$RC" -eq 0 ] || e2e_fail "exit code $RC"
+e2e_wait_exit || e2e_fail "the program did not end"
+[ "$E2E_RC" -eq 0 ] || e2e_fail "exit code $E2E_RC: $(cat "$E2E_TMP/app.log")"
 echo "ok: first solution drawn, Escape in the exit question ended the program (exit 0)"

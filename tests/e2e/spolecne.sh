@@ -101,14 +101,14 @@ e2e_click() {
     xdotool mousemove --sync "$1" "$2" click 1
 }
 
-# Waits for the program to end; prints its exit code.
+# Waits for the program to end; sets E2E_RC to its exit code. Not to be called
+# in a subshell: only this shell can wait for its child.
 e2e_wait_exit() {
     local i
     for i in $(seq 300); do
         if ! kill -0 "$E2E_APP_PID" 2>/dev/null; then
-            local rc=0
-            wait "$E2E_APP_PID" || rc=$?
-            echo "$rc"
+            E2E_RC=0
+            wait "$E2E_APP_PID" || E2E_RC=$?
             return 0
         fi
         sleep 0.05
