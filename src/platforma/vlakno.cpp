@@ -3,30 +3,118 @@
 #include "platforma/vlakno.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <utility>
+
+#if defined(__SANITIZE_THREAD__)
+#include <sanitizer/tsan_interface.h>
+// The event crosses threads through Qt's queue, whose locking ThreadSanitizer
+// cannot see; these tell it what the queue guarantees.
+#define PREDANO(Adresa) __tsan_release(Adresa)
+#define PREVZATO(Adresa) __tsan_acquire(Adresa)
+#else
+#define PREDANO(Adresa) static_cast<void>(Adresa)
+#define PREVZATO(Adresa) static_cast<void>(Adresa)
+#endif
 
 namespace {
 
 std::atomic<bool> Konci{false};
 int Zivych = 0; // GUI thread only
 
-// The one GUI-thread object every synchronised call is queued to. It belongs
+// The worker waits on this, on its own stack, until the GUI thread is done.
+class TCekani final
+{
+public:
+    void Dokonci()
+    {
+        const std::lock_guard Zamek(FZamek);
+        FHotovo = true;
+        FPodminka.notify_one(); // under the lock: the waiter may leave at once
+    }
+
+    void Cekej()
+    {
+        std::unique_lock Zamek(FZamek);
+        FPodminka.wait(Zamek, [this] { return FHotovo; });
+    }
+
+private:
+    std::mutex FZamek;
+    std::condition_variable FPodminka;
+    bool FHotovo = false;
+};
+
+const QEvent::Type TypVolani = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+// One synchronised call. However the event ends (run, or dropped unrun
+// because its receiver is gone), the worker is released exactly once.
+class TVolani final : public QEvent
+{
+public:
+    TVolani(const std::function<void()> &Metoda, TCekani &Cekani)
+        : QEvent(TypVolani)
+        , FMetoda(Metoda)
+        , FCekani(&Cekani)
+    {
+    }
+
+    ~TVolani() override { Uvolni(); }
+    Q_DISABLE_COPY_MOVE(TVolani)
+
+    void Proved()
+    {
+        // Checked on the GUI thread: the flag may have been set while the
+        // call was queued.
+        if (!Konci.load())
+            FMetoda();
+        Uvolni();
+    }
+
+private:
+    void Uvolni()
+    {
+        if (FCekani != nullptr) {
+            std::exchange(FCekani, nullptr)->Dokonci();
+        }
+    }
+
+    const std::function<void()> &FMetoda;
+    TCekani *FCekani;
+};
+
+class TBrana;
+std::atomic<TBrana *> Brana{nullptr};
+
+// The one GUI-thread object every synchronised call is posted to. It belongs
 // to the application object, which outlives every window; the process never
 // destroys the application object while a worker still runs.
-std::atomic<QObject *> Objekt{nullptr};
-
-QObject *Brana()
+class TBrana final : public QObject
 {
-    return Objekt.load();
-}
+public:
+    using QObject::QObject;
+
+protected:
+    bool event(QEvent *Udalost) override
+    {
+        PREVZATO(&Brana);
+        if (Udalost->type() != TypVolani)
+            return QObject::event(Udalost);
+        static_cast<TVolani *>(Udalost)->Proved();
+        return true;
+    }
+};
 
 void VytvorBranu()
 {
-    if (Objekt.load() == nullptr) {
-        auto *Nova = new QObject(QCoreApplication::instance());
-        QObject::connect(Nova, &QObject::destroyed, [] { Objekt.store(nullptr); });
-        Objekt.store(Nova);
+    if (Brana.load() == nullptr) {
+        auto *Nova = new TBrana(QCoreApplication::instance());
+        QObject::connect(Nova, &QObject::destroyed, [] { Brana.store(nullptr); });
+        Brana.store(Nova);
     }
 }
 
@@ -52,17 +140,14 @@ int TVlakno::PocetZivych()
 
 void TVlakno::Synchronize(const std::function<void()> &Metoda)
 {
-    if (Konci.load())
+    TBrana *Cil = Brana.load();
+    if (Konci.load() || Cil == nullptr)
         return;
-    QMetaObject::invokeMethod(
-        Brana(),
-        [&Metoda] {
-            // Checked again on the GUI thread: the flag may have been set
-            // while the call was queued.
-            if (!Konci.load())
-                Metoda();
-        },
-        Qt::BlockingQueuedConnection);
+    TCekani Cekani;
+    auto *Volani = new TVolani(Metoda, Cekani);
+    PREDANO(&Brana);
+    QCoreApplication::postEvent(Cil, Volani);
+    Cekani.Cekej();
 }
 
 void TVlakno::run()
