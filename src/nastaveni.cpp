@@ -57,6 +57,9 @@ public:
     void Zavri();
 
 private:
+    // Only a writable regular file, then the lock.
+    void Zamkni();
+
     int FDeskriptor = -1;
 };
 
@@ -72,6 +75,18 @@ TSoubor::TSoubor(TOtevreni Jak)
     if (FDeskriptor < 0)
         Selhani("open", errno);
 
+    // A constructor that throws gets no destructor: close here.
+    try {
+        Zamkni();
+    } catch (...) {
+        ::close(FDeskriptor);
+        FDeskriptor = -1;
+        throw;
+    }
+}
+
+void TSoubor::Zamkni()
+{
     struct stat Stav {};
     if (::fstat(FDeskriptor, &Stav) != 0)
         Selhani("fstat", errno);

@@ -69,6 +69,12 @@ QByteArray ObsahSouboru()
     return Soubor.readAll();
 }
 
+// Open descriptors of this process: the hooks must leave none behind.
+int OtevrenychSouboru()
+{
+    return static_cast<int>(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size());
+}
+
 bool ZapisSoubor(const QByteArray &Obsah)
 {
     QFile Soubor(::Soubor());
@@ -289,7 +295,9 @@ private slots:
             break;
         }
 
+        const int Otevrenych = OtevrenychSouboru();
         InicializujNastaveni();
+        QCOMPARE(OtevrenychSouboru(), Otevrenych);
         if (VarovaniPriStartu)
             OverZpravy({TextNacteni});
         else
@@ -298,6 +306,7 @@ private slots:
 
         Zpravy.clear();
         FinalizujNastaveni();
+        QCOMPARE(OtevrenychSouboru(), Otevrenych);
         if (VarovaniPriUkonceni)
             OverZpravy({TextUlozeni});
         else
@@ -364,12 +373,14 @@ private slots:
         {
             TDrzitelZamku Drzitel;
             QVERIFY(Drzitel.Zamkni());
+            const int Otevrenych = OtevrenychSouboru();
             InicializujNastaveni();
             OverZpravy({TextNacteni});
             OverHodnoty(VychoziPocetDam, VychoziBarvaDam, VychoziBarvaCar);
             Zpravy.clear();
             FinalizujNastaveni();
             OverZpravy({TextUlozeni});
+            QCOMPARE(OtevrenychSouboru(), Otevrenych);
             QCOMPARE(ObsahSouboru(), Platny);
         }
         Zpravy.clear();

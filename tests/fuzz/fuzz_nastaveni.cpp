@@ -86,6 +86,16 @@ std::size_t CtiVystup(std::array<uint8_t, 64> &Obsah)
 }
 
 std::string Adresar;
+int VolnyDeskriptor = -1;
+
+// The lowest free descriptor: it moves up when a hook leaves a file open.
+int NejnizsiVolny()
+{
+    const int Deskriptor = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    Over(Deskriptor >= 0, "cannot open /dev/null");
+    ::close(Deskriptor);
+    return Deskriptor;
+}
 
 void Uklid()
 {
@@ -105,6 +115,7 @@ extern "C" int LLVMFuzzerInitialize(int * /*argc*/, char *** /*argv*/)
     Over(::chdir(Adresar.c_str()) == 0, "chdir");
     std::atexit(Uklid);
     NastaveniSoubor::NastavZobrazeniZpravy(&Zaznamenej);
+    VolnyDeskriptor = NejnizsiVolny();
     return 0;
 }
 
@@ -147,5 +158,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, std::size_t Velikost)
     Over(static_cast<int32_t>(Zaznam(Obsah.data())) == PocetDam && Zaznam(Obsah.data() + 4) == BarvaDam
              && Zaznam(Obsah.data() + 8) == BarvaCar,
          "the saved file does not hold the values");
+    Over(NejnizsiVolny() == VolnyDeskriptor, "a hook left a file open");
     return 0;
 }
