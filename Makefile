@@ -7,7 +7,7 @@
 
 DEBIAN_PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-translations-l10n \
 	xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core \
-	clang libclang-rt-14-dev libbenchmark-dev
+	clang libclang-rt-14-dev libbenchmark-dev util-linux
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 CTEST := ctest --output-on-failure --no-tests=error -j $(JOBS)

@@ -20,7 +20,10 @@ inline constexpr int32_t NejvetsiPocetDam = 15;
 
 void ObnovVychozi();
 
-// Start-up hook: gives the values their start-up values. Runs before any window exists.
+// Start-up hook: loads the values from damy.conf in the current directory, or
+// warns and falls back to the defaults. Runs once the application object
+// exists and before any window does.
 void InicializujNastaveni();
-// Exit hook: runs after both windows have been destroyed.
+// Exit hook: saves the values to damy.conf in the current directory, warning
+// when that fails. Runs after both windows have been destroyed.
 void FinalizujNastaveni();

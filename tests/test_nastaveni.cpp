@@ -1,0 +1,504 @@
+// SPDX-FileCopyrightText: 2026 Ravelka contributors
+// SPDX-License-Identifier: MIT
+#include "nastaveni.h"
+#include "nastaveni_soubor.h"
+#include "odpovidac.h"
+#include "platforma/zprava.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+#include <memory>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+const QString TextNacteni = QStringLiteral("Nepodařilo se načíst nastavení,\r\npoužiji výchozí");
+const QString TextUlozeni = QStringLiteral("Nepodařilo se uložit nastavení,\r\npříště použiji výchozí");
+const QByteArray VychoziSoubor = QByteArray::fromHex("06000000" "ff000000" "00000000");
+// The subprocess of the unwritable-directory test runs the hooks when this is set.
+const char *const PromennaPodprocesu = "RAVELKA_TEST_NASTAVENI_PODPROCES";
+
+// What the hooks would have shown, recorded in place of the message box.
+struct TZprava {
+    QString Titulek;
+    QString Text;
+    TTypZpravy Typ;
+    TTlacitka Tlacitka;
+    TTlacitko Vychozi;
+};
+QList<TZprava> Zpravy;
+
+int Zaznamenej(const QString &Titulek, const QString &Text, TTypZpravy Typ, TTlacitka Tlacitka,
+               TTlacitko Vychozi)
+{
+    Zpravy.append({Titulek, Text, Typ, Tlacitka, Vychozi});
+    return mrOK;
+}
+
+// Values no load would leave behind: every row must overwrite all three.
+void NastavCiziHodnoty()
+{
+    PocetDam = 99;
+    BarvaDam = 0xDEADBEEFU;
+    BarvaCar = 0x5A5A5A5AU;
+}
+
+QString Soubor()
+{
+    return QString::fromLatin1(NastaveniSoubor::JmenoKonfSouboru);
+}
+
+QByteArray ObsahSouboru()
+{
+    QFile Soubor(::Soubor());
+    if (!Soubor.open(QIODevice::ReadOnly))
+        return QByteArray("<cannot be read>");
+    return Soubor.readAll();
+}
+
+// Open descriptors of this process: the hooks must leave none behind.
+int OtevrenychSouboru()
+{
+    return static_cast<int>(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size());
+}
+
+bool ZapisSoubor(const QByteArray &Obsah)
+{
+    QFile Soubor(::Soubor());
+    return Soubor.open(QIODevice::WriteOnly | QIODevice::Truncate) && Soubor.write(Obsah) == Obsah.size();
+}
+
+// Another process holding the exclusive lock on damy.conf until it is let go.
+class TDrzitelZamku final
+{
+public:
+    TDrzitelZamku() = default;
+    ~TDrzitelZamku() { Uvolni(); }
+    TDrzitelZamku(const TDrzitelZamku &) = delete;
+    TDrzitelZamku &operator=(const TDrzitelZamku &) = delete;
+    TDrzitelZamku(TDrzitelZamku &&) = delete;
+    TDrzitelZamku &operator=(TDrzitelZamku &&) = delete;
+
+    // True once the child holds the lock.
+    bool Zamkni()
+    {
+        int Povel[2];
+        int Hlaseni[2];
+        if (::pipe(Povel) != 0)
+            return false;
+        if (::pipe(Hlaseni) != 0)
+            return false;
+        FPid = ::fork();
+        if (FPid == 0) {
+            // Only async-signal-safe calls after a fork.
+            ::close(Povel[1]);
+            ::close(Hlaseni[0]);
+            const int Soubor = ::open(NastaveniSoubor::JmenoKonfSouboru, O_RDONLY);
+            const char Stav = (Soubor >= 0 && ::flock(Soubor, LOCK_EX) == 0) ? 'z' : 'x';
+            if (::write(Hlaseni[1], &Stav, 1) != 1)
+                ::_exit(2);
+            char Konec = 0;
+            while (::read(Povel[0], &Konec, 1) > 0) {
+            }
+            ::_exit(0);
+        }
+        ::close(Povel[0]);
+        ::close(Hlaseni[1]);
+        FPovel = Povel[1];
+        char Stav = 0;
+        const bool Zamceno = FPid > 0 && ::read(Hlaseni[0], &Stav, 1) == 1 && Stav == 'z';
+        ::close(Hlaseni[0]);
+        return Zamceno;
+    }
+
+    void Uvolni()
+    {
+        if (FPovel >= 0)
+            ::close(FPovel);
+        FPovel = -1;
+        if (FPid > 0)
+            ::waitpid(FPid, nullptr, 0);
+        FPid = -1;
+    }
+
+private:
+    pid_t FPid = -1;
+    int FPovel = -1;
+};
+
+// The subprocess of the unwritable-directory test: both hooks in the current
+// directory, the result on one line for the parent.
+int BehPodprocesu()
+{
+    std::printf("uid=%u\n", static_cast<unsigned>(::geteuid()));
+    std::fflush(stdout);
+    NastaveniSoubor::NastavZobrazeniZpravy(&Zaznamenej);
+    NastavCiziHodnoty();
+    const bool Zapisovatelny = ::access(".", W_OK) == 0;
+    InicializujNastaveni();
+    const bool VarovaniPriStartu = Zpravy.size() == 1 && Zpravy.at(0).Text == TextNacteni;
+    const auto PoStartu = Zpravy.size();
+    const int32_t Pocet = PocetDam;
+    FinalizujNastaveni();
+    const bool VarovaniPriUkonceni = Zpravy.size() == PoStartu + 1 && Zpravy.last().Text == TextUlozeni;
+    std::printf("zapisovatelny=%d start=%d konec=%d zprav=%d pocet=%d\n", int(Zapisovatelny),
+                int(VarovaniPriStartu), int(VarovaniPriUkonceni), int(Zpravy.size()), int(Pocet));
+    return 0;
+}
+
+} // namespace
+
+enum class TPriprava { Chybi, Soubor, JenProCteni, Adresar };
+Q_DECLARE_METATYPE(TPriprava)
+
+// The settings file: what the start-up hook makes of each kind of file, what
+// the exit hook leaves behind, and which warnings they show on the way.
+class TestNastaveni final : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> FAdresar;
+    QString FPuvodniAdresar;
+
+    // Exactly the one warning expected (or none), with the title, icon and
+    // button the message box is to show.
+    static void OverZpravy(const QList<QString> &Texty)
+    {
+        QCOMPARE(Zpravy.size(), Texty.size());
+        for (int I = 0; I < Texty.size(); ++I) {
+            QCOMPARE(Zpravy.at(I).Titulek, QStringLiteral("Upozornění"));
+            QCOMPARE(Zpravy.at(I).Text, Texty.at(I));
+            QVERIFY(Zpravy.at(I).Typ == TTypZpravy::Informace);
+            QCOMPARE(Zpravy.at(I).Tlacitka, TTlacitka(TTlacitko::OK));
+            QVERIFY(Zpravy.at(I).Vychozi == TTlacitko::OK);
+        }
+    }
+
+    static void OverHodnoty(int32_t Pocet, TBarva Dam, TBarva Car)
+    {
+        QCOMPARE(PocetDam, Pocet);
+        QCOMPARE(BarvaDam, Dam);
+        QCOMPARE(BarvaCar, Car);
+    }
+
+private slots:
+    void init()
+    {
+        FPuvodniAdresar = QDir::currentPath();
+        FAdresar = std::make_unique<QTemporaryDir>();
+        QVERIFY(FAdresar->isValid());
+        QVERIFY(QDir::setCurrent(FAdresar->path()));
+        Zpravy.clear();
+        NastaveniSoubor::NastavZobrazeniZpravy(&Zaznamenej);
+        NastavCiziHodnoty();
+    }
+
+    void cleanup()
+    {
+        QDir::setCurrent(FPuvodniAdresar);
+        // Writable again, so that the directory can be removed.
+        QFile::setPermissions(FAdresar->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        FAdresar.reset();
+        NastaveniSoubor::NastavZobrazeniZpravy(&Zaznamenej);
+    }
+
+    void soubory_data()
+    {
+        QTest::addColumn<TPriprava>("Priprava");
+        QTest::addColumn<QByteArray>("Obsah");
+        QTest::addColumn<bool>("VarovaniPriStartu");
+        QTest::addColumn<int>("Pocet");
+        QTest::addColumn<uint>("Dam");
+        QTest::addColumn<uint>("Car");
+        QTest::addColumn<QByteArray>("PoUkonceni"); // the file's bytes after the exit hook
+        QTest::addColumn<bool>("VarovaniPriUkonceni");
+
+        const QByteArray Platny = QByteArray::fromHex("09000000" "56341200" "efcdab00");
+        const auto Soubor = [](const char *Hex) { return QByteArray::fromHex(Hex); };
+        const TPriprava S = TPriprava::Soubor;
+
+        QTest::addRow("chybí") << TPriprava::Chybi << QByteArray() << true << 6 << 0xFFU << 0U
+                               << VychoziSoubor << false;
+        QTest::addRow("prázdný") << S << QByteArray() << true << 6 << 0xFFU << 0U << VychoziSoubor << false;
+        // The first two values were readable, yet all three are the defaults.
+        QTest::addRow("8 bajtů") << S << Platny.left(8) << true << 6 << 0xFFU << 0U << VychoziSoubor << false;
+        QTest::addRow("11 bajtů") << S << Platny.left(11) << true << 6 << 0xFFU << 0U << VychoziSoubor << false;
+        QTest::addRow("12 bajtů") << S << Platny << false << 9 << 0x123456U << 0xABCDEFU << Platny << false;
+        // Colours are taken as they are, high byte included.
+        QTest::addRow("12 bajtů, horní bajty barev")
+            << S << Soubor("0c000000" "785634ff" "01020380") << false << 12 << 0xFF345678U << 0x80030201U
+            << Soubor("0c000000" "785634ff" "01020380") << false;
+        QTest::addRow("13 bajtů") << S << Platny + QByteArray(1, '\xAA') << false << 9 << 0x123456U << 0xABCDEFU
+                                  << Platny << false;
+        QTest::addRow("100 bajtů") << S << Platny + QByteArray(88, '\x07') << false << 9 << 0x123456U
+                                   << 0xABCDEFU << Platny << false;
+        QTest::addRow("počet 3") << S << Soubor("03000000" "56341200" "efcdab00") << true << 6 << 0xFFU << 0U
+                                 << VychoziSoubor << false;
+        QTest::addRow("počet 4") << S << Soubor("04000000" "56341200" "efcdab00") << false << 4 << 0x123456U
+                                 << 0xABCDEFU << Soubor("04000000" "56341200" "efcdab00") << false;
+        QTest::addRow("počet 15") << S << Soubor("0f000000" "56341200" "efcdab00") << false << 15 << 0x123456U
+                                  << 0xABCDEFU << Soubor("0f000000" "56341200" "efcdab00") << false;
+        QTest::addRow("počet 16") << S << Soubor("10000000" "56341200" "efcdab00") << true << 6 << 0xFFU << 0U
+                                  << VychoziSoubor << false;
+        QTest::addRow("počet 0") << S << Soubor("00000000" "56341200" "efcdab00") << true << 6 << 0xFFU << 0U
+                                 << VychoziSoubor << false;
+        QTest::addRow("počet -1") << S << Soubor("ffffffff" "56341200" "efcdab00") << true << 6 << 0xFFU << 0U
+                                  << VychoziSoubor << false;
+        // All four bytes of the count matter, low byte first.
+        QTest::addRow("počet 262") << S << Soubor("06010000" "56341200" "efcdab00") << true << 6 << 0xFFU << 0U
+                                   << VychoziSoubor << false;
+        QTest::addRow("počet 6 pozpátku") << S << Soubor("00000006" "56341200" "efcdab00") << true << 6 << 0xFFU
+                                          << 0U << VychoziSoubor << false;
+        QTest::addRow("chráněný proti zápisu") << TPriprava::JenProCteni << Platny << true << 6 << 0xFFU << 0U
+                                               << Platny << true;
+        QTest::addRow("adresář místo souboru") << TPriprava::Adresar << QByteArray() << true << 6 << 0xFFU << 0U
+                                               << QByteArray() << true;
+    }
+
+    void soubory()
+    {
+        QFETCH(TPriprava, Priprava);
+        QFETCH(QByteArray, Obsah);
+        QFETCH(bool, VarovaniPriStartu);
+        QFETCH(int, Pocet);
+        QFETCH(uint, Dam);
+        QFETCH(uint, Car);
+        QFETCH(QByteArray, PoUkonceni);
+        QFETCH(bool, VarovaniPriUkonceni);
+
+        switch (Priprava) {
+        case TPriprava::Chybi:
+            break;
+        case TPriprava::Soubor:
+            QVERIFY(ZapisSoubor(Obsah));
+            break;
+        case TPriprava::JenProCteni:
+            QVERIFY(ZapisSoubor(Obsah));
+            QVERIFY(QFile::setPermissions(Soubor(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+            break;
+        case TPriprava::Adresar:
+            QVERIFY(QDir().mkdir(Soubor()));
+            break;
+        }
+
+        const int Otevrenych = OtevrenychSouboru();
+        InicializujNastaveni();
+        QCOMPARE(OtevrenychSouboru(), Otevrenych);
+        if (VarovaniPriStartu)
+            OverZpravy({TextNacteni});
+        else
+            OverZpravy({});
+        OverHodnoty(Pocet, Dam, Car);
+
+        Zpravy.clear();
+        FinalizujNastaveni();
+        QCOMPARE(OtevrenychSouboru(), Otevrenych);
+        if (VarovaniPriUkonceni)
+            OverZpravy({TextUlozeni});
+        else
+            OverZpravy({});
+        OverHodnoty(Pocet, Dam, Car);
+
+        if (Priprava == TPriprava::Adresar) {
+            QVERIFY(QFileInfo(Soubor()).isDir());
+            return;
+        }
+        QCOMPARE(ObsahSouboru(), PoUkonceni);
+        if (Priprava == TPriprava::JenProCteni)
+            QCOMPARE(QFile::permissions(Soubor()) & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther),
+                     QFile::Permissions());
+    }
+
+    // The values as they are at exit are written, and the next start reads
+    // them back unchanged.
+    void ulozeneHodnotyPrezijiRestart()
+    {
+        InicializujNastaveni();
+        OverZpravy({TextNacteni});
+        PocetDam = 15;
+        BarvaDam = 0x00FFFFFFU;
+        BarvaCar = 0x00804020U;
+        Zpravy.clear();
+        FinalizujNastaveni();
+        OverZpravy({});
+        QCOMPARE(ObsahSouboru(), QByteArray::fromHex("0f000000" "ffffff00" "20408000"));
+
+        NastavCiziHodnoty();
+        InicializujNastaveni();
+        OverZpravy({});
+        OverHodnoty(15, 0x00FFFFFFU, 0x00804020U);
+    }
+
+    // Load and save each use the working directory of their own moment.
+    void souborVPracovnimAdresari()
+    {
+        QVERIFY(QDir().mkdir(QStringLiteral("a")));
+        QVERIFY(QDir().mkdir(QStringLiteral("b")));
+        const QByteArray Platny = QByteArray::fromHex("05000000" "00ff0000" "0000ff00");
+        QVERIFY(QDir::setCurrent(QStringLiteral("a")));
+        QVERIFY(ZapisSoubor(Platny));
+        InicializujNastaveni();
+        OverZpravy({});
+        OverHodnoty(5, 0x00FF00U, 0xFF0000U);
+        PocetDam = 7;
+
+        QVERIFY(QDir::setCurrent(QStringLiteral("../b")));
+        FinalizujNastaveni();
+        OverZpravy({});
+        QCOMPARE(ObsahSouboru(), QByteArray::fromHex("07000000" "00ff0000" "0000ff00"));
+        QVERIFY(QDir::setCurrent(QStringLiteral("../a")));
+        QCOMPARE(ObsahSouboru(), Platny);
+    }
+
+    // While another process holds the lock the file is neither read nor
+    // written; once it lets go, the same file loads.
+    void zamekJinehoProcesu()
+    {
+        const QByteArray Platny = QByteArray::fromHex("0a000000" "11223300" "44556600");
+        QVERIFY(ZapisSoubor(Platny));
+        {
+            TDrzitelZamku Drzitel;
+            QVERIFY(Drzitel.Zamkni());
+            const int Otevrenych = OtevrenychSouboru();
+            InicializujNastaveni();
+            OverZpravy({TextNacteni});
+            OverHodnoty(VychoziPocetDam, VychoziBarvaDam, VychoziBarvaCar);
+            Zpravy.clear();
+            FinalizujNastaveni();
+            OverZpravy({TextUlozeni});
+            QCOMPARE(OtevrenychSouboru(), Otevrenych);
+            QCOMPARE(ObsahSouboru(), Platny);
+        }
+        Zpravy.clear();
+        NastavCiziHodnoty();
+        InicializujNastaveni();
+        OverZpravy({});
+        OverHodnoty(10, 0x332211U, 0x665544U);
+    }
+
+    void nezapisovatelnyAdresar_data()
+    {
+        QTest::addColumn<QByteArray>("Obsah"); // empty: no file
+        QTest::addColumn<int>("Prava");
+        QTest::addColumn<bool>("VarovaniPriStartu");
+        QTest::addColumn<int>("Pocet");
+        QTest::addColumn<bool>("VarovaniPriUkonceni");
+        const QByteArray Platny = QByteArray::fromHex("09000000" "56341200" "efcdab00");
+        QTest::addRow("bez souboru") << QByteArray() << 0 << true << 6 << true;
+        QTest::addRow("soubor jen pro vlastníka") << Platny << 0644 << true << 6 << true;
+        // Rewriting a file in place needs no write access to its directory.
+        QTest::addRow("soubor zapisovatelný") << Platny << 0666 << false << 9 << false;
+    }
+
+    // The hooks in a directory this user cannot write: as root, through a
+    // copy of this program run as nobody.
+    void nezapisovatelnyAdresar()
+    {
+        QFETCH(QByteArray, Obsah);
+        QFETCH(int, Prava);
+        QFETCH(bool, VarovaniPriStartu);
+        QFETCH(int, Pocet);
+        QFETCH(bool, VarovaniPriUkonceni);
+
+        if (!Obsah.isEmpty()) {
+            QVERIFY(ZapisSoubor(Obsah));
+            QCOMPARE(::chmod(NastaveniSoubor::JmenoKonfSouboru, static_cast<mode_t>(Prava)), 0);
+        }
+        QCOMPARE(::chmod(".", 0555), 0);
+
+        QProcess Proces;
+        QProcessEnvironment Prostredi = QProcessEnvironment::systemEnvironment();
+        Prostredi.insert(QString::fromLatin1(PromennaPodprocesu), QStringLiteral("1"));
+        // The suppressions file may be out of nobody's reach; the subprocess
+        // touches no library that needs it.
+        Prostredi.remove(QStringLiteral("LSAN_OPTIONS"));
+        Proces.setProcessEnvironment(Prostredi);
+        Proces.setWorkingDirectory(FAdresar->path());
+
+        QTemporaryDir Kopie;
+        if (::geteuid() == 0) {
+            // The build tree may be out of nobody's reach too.
+            QVERIFY(Kopie.isValid());
+            QVERIFY(QFile::setPermissions(Kopie.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                            | QFile::ReadOther | QFile::ExeOther
+                                                            | QFile::ReadGroup | QFile::ExeGroup));
+            const QString Program = Kopie.filePath(QStringLiteral("test_nastaveni"));
+            QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), Program));
+            Proces.start(QStringLiteral("setpriv"), {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                                     QStringLiteral("--clear-groups"), Program});
+        } else {
+            Proces.start(QCoreApplication::applicationFilePath(), QStringList());
+        }
+        if (!Proces.waitForStarted())
+            QSKIP(qPrintable(QStringLiteral("cannot run as an unprivileged user: ") + Proces.errorString()));
+        QVERIFY(Proces.waitForFinished(60000));
+        const QString Vystup = QString::fromLocal8Bit(Proces.readAllStandardOutput());
+        const QString Chyby = QString::fromLocal8Bit(Proces.readAllStandardError());
+        // No first line: setpriv itself failed before the program ran.
+        if (!Vystup.startsWith(QStringLiteral("uid=")))
+            QSKIP(qPrintable(QStringLiteral("cannot run as an unprivileged user: ") + Chyby));
+        QVERIFY2(Proces.exitStatus() == QProcess::NormalExit && Proces.exitCode() == 0, qPrintable(Chyby));
+        QVERIFY2(!Vystup.startsWith(QStringLiteral("uid=0\n")), qPrintable(Vystup));
+        if (Vystup.contains(QStringLiteral("zapisovatelny=1")))
+            QSKIP("this user can write a directory of mode 0555");
+
+        const QString Ocekavano = QStringLiteral("zapisovatelny=0 start=%1 konec=%2 zprav=%3 pocet=%4\n")
+                                      .arg(int(VarovaniPriStartu))
+                                      .arg(int(VarovaniPriUkonceni))
+                                      .arg(int(VarovaniPriStartu) + int(VarovaniPriUkonceni))
+                                      .arg(Pocet);
+        QCOMPARE(Vystup.section(QLatin1Char('\n'), 1), Ocekavano);
+        if (Obsah.isEmpty())
+            QVERIFY(!QFileInfo::exists(Soubor()));
+        else
+            QCOMPARE(ObsahSouboru(), Obsah);
+    }
+
+    // The hooks' warnings go through the real message box: title, text,
+    // information icon and one OK button.
+    void upozorneniVOknuZpravy()
+    {
+        NastaveniSoubor::NastavZobrazeniZpravy(nullptr);
+        TOdpovidac Odpovidac;
+        InicializujNastaveni();
+        QVERIFY(QDir().mkdir(Soubor()));
+        FinalizujNastaveni();
+
+        QCOMPARE(Odpovidac.Zaznamy().size(), 2);
+        const QStringList Texty{TextNacteni, TextUlozeni};
+        for (int I = 0; I < 2; ++I) {
+            const TZaznamOkna &Zaznam = Odpovidac.Zaznamy().at(I);
+            QCOMPARE(Zaznam.Titulek, QStringLiteral("Upozornění"));
+            QCOMPARE(Zaznam.Text, Texty.at(I));
+            QCOMPARE(Zaznam.Ikona, int(QMessageBox::Information));
+            QCOMPARE(Zaznam.Tlacitka.size(), 1);
+        }
+        QVERIFY(Zpravy.isEmpty());
+        OverHodnoty(VychoziPocetDam, VychoziBarvaDam, VychoziBarvaCar);
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsSet(PromennaPodprocesu))
+        return BehPodprocesu();
+    QApplication Aplikace(argc, argv);
+    TestNastaveni Test;
+    return QTest::qExec(&Test, argc, argv);
+}
+
+#include "test_nastaveni.moc"
