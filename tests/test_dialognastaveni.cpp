@@ -157,11 +157,16 @@ void ZvolBarvu(QWidget *Vyber, const QColor &Barva)
     QTest::keyClick(Html, Qt::Key_Tab);
 }
 
-// Counts the paint events a widget receives.
+// Counts the paint events a widget receives from now on, after the repaints
+// already requested have been done.
 class TPocitadloKresleni final : public QObject
 {
 public:
-    explicit TPocitadloKresleni(QWidget *Cil) { Cil->installEventFilter(this); }
+    explicit TPocitadloKresleni(QWidget *Cil)
+    {
+        Cil->window()->repaint();
+        Cil->installEventFilter(this);
+    }
     int Pocet = 0;
 
 protected:
@@ -462,29 +467,42 @@ private slots:
 
     void klavesyNezavrou_data()
     {
-        QTest::addColumn<QString>("Prvek"); // the control with the focus
+        QTest::addColumn<QString>("Predtim"); // a control that had the focus before, or none
+        QTest::addColumn<QString>("Prvek");   // the control with the focus
         QTest::addColumn<int>("Klavesa");
-        QTest::addRow("Escape v seznamu") << QStringLiteral("ListBox1") << int(Qt::Key_Escape);
-        QTest::addRow("Escape na tlačítku OK") << QStringLiteral("tlacitkoOK") << int(Qt::Key_Escape);
-        QTest::addRow("Escape na záložkách") << QStringLiteral("obsah") << int(Qt::Key_Escape);
-        QTest::addRow("Enter v seznamu") << QStringLiteral("ListBox1") << int(Qt::Key_Enter);
-        QTest::addRow("Return v seznamu") << QStringLiteral("ListBox1") << int(Qt::Key_Return);
-        QTest::addRow("Return na záložkách") << QStringLiteral("obsah") << int(Qt::Key_Return);
+        const QString Seznam = QStringLiteral("ListBox1");
+        const QString Zalozky = QStringLiteral("obsah");
+        QTest::addRow("Escape v seznamu") << QString() << Seznam << int(Qt::Key_Escape);
+        QTest::addRow("Escape na tlačítku OK") << QString() << QStringLiteral("tlacitkoOK") << int(Qt::Key_Escape);
+        QTest::addRow("Escape na záložkách") << QString() << Zalozky << int(Qt::Key_Escape);
+        QTest::addRow("Enter v seznamu") << QString() << Seznam << int(Qt::Key_Enter);
+        QTest::addRow("Return v seznamu") << QString() << Seznam << int(Qt::Key_Return);
+        QTest::addRow("Return na záložkách") << QString() << Zalozky << int(Qt::Key_Return);
+        // A focused push button is the default one only while it has the focus.
+        QTest::addRow("Return v seznamu po tlačítku Změnit")
+            << QStringLiteral("tlacitkoZmenBarvuDam") << Seznam << int(Qt::Key_Return);
     }
 
     void klavesyNezavrou()
     {
+        QFETCH(QString, Predtim);
         QFETCH(QString, Prvek);
         QFETCH(int, Klavesa);
         QVERIFY(SpustUlohuSReseniim());
         bool StaleOtevren = false;
         TScenar Scenar;
-        Scenar.VDialogu([Prvek, Klavesa](QWidget *D) {
+        Scenar.VDialogu([Predtim, Prvek, Klavesa](QWidget *D) {
+                  const auto Zamer = [D](const QString &Jmeno) -> QWidget * {
+                      auto *Cil = D->findChild<QWidget *>(Jmeno);
+                      if (auto *Zalozky = qobject_cast<QTabWidget *>(Cil))
+                          Cil = Zalozky->tabBar();
+                      Cil->setFocus();
+                      return Cil;
+                  };
+                  if (!Predtim.isEmpty())
+                      QVERIFY(Zamer(Predtim)->hasFocus());
                   KlikniNaStranu(D, 0);
-                  auto *Cil = D->findChild<QWidget *>(Prvek);
-                  if (auto *Zalozky = qobject_cast<QTabWidget *>(Cil))
-                      Cil = Zalozky->tabBar();
-                  Cil->setFocus();
+                  QWidget *Cil = Zamer(Prvek);
                   QVERIFY(Cil->hasFocus());
                   QTest::keyClick(Cil, Qt::Key(Klavesa));
               })
