@@ -150,7 +150,8 @@ void ZvolBarvu(QWidget *Vyber, const QColor &Barva)
     for (QLineEdit *Pole : Vyber->findChildren<QLineEdit *>())
         if (Pole->text().startsWith(QLatin1Char('#')))
             Html = Pole;
-    QVERIFY(Html != nullptr);
+    if (Html == nullptr)
+        QFAIL("the picker has no HTML field");
     Html->setFocus();
     Html->selectAll();
     QTest::keyClicks(Html, Barva.name());

@@ -12,17 +12,18 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 namespace {
 
 // The user's home and configuration directory of this process, fresh and
 // holding only a QtProject.conf as an earlier run of any Qt program leaves it.
-QTemporaryDir *Koren = nullptr;
+QString Koren;
 
 QString CestaKonfigurace()
 {
-    return Koren->filePath(QStringLiteral("config/QtProject.conf"));
+    return Koren + QStringLiteral("/config/QtProject.conf");
 }
 
 // Custom colour 0xFF123456 in every slot.
@@ -36,10 +37,10 @@ const QByteArray PuvodniKonfigurace = [] {
 QStringList Strom()
 {
     QStringList Soubory;
-    QDirIterator Prochazeni(Koren->path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+    QDirIterator Prochazeni(Koren, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
                             QDirIterator::Subdirectories);
     while (Prochazeni.hasNext())
-        Soubory.append(QDir(Koren->path()).relativeFilePath(Prochazeni.next()));
+        Soubory.append(QDir(Koren).relativeFilePath(Prochazeni.next()));
     Soubory.sort();
     return Soubory;
 }
@@ -65,7 +66,9 @@ private:
     // with Konec; returns the picker's result.
     static int VyberSPridanim(TVyberBarvy &Vyber, const QColor &Barva, const std::function<void(TVyberBarvy &)> &Konec)
     {
-        QTimer::singleShot(0, &Vyber, [&Vyber, Barva, Konec] {
+        QTimer Odpoved;
+        Odpoved.setSingleShot(true);
+        connect(&Odpoved, &QTimer::timeout, &Vyber, [&Vyber, Barva, Konec] {
             QTRY_VERIFY(Vyber.isVisible());
             Vyber.setCurrentColor(Barva);
             QPushButton *Pridat = TlacitkoPridatVlastni(&Vyber);
@@ -73,6 +76,7 @@ private:
             QTest::mouseClick(Pridat, Qt::LeftButton);
             Konec(Vyber);
         });
+        Odpoved.start(0);
         return Vyber.exec();
     }
 
@@ -174,7 +178,7 @@ int main(int argc, char *argv[])
     QTemporaryDir Docasny;
     if (!Docasny.isValid())
         return 1;
-    Koren = &Docasny;
+    Koren = Docasny.path();
     QDir(Docasny.path()).mkpath(QStringLiteral("home"));
     QDir(Docasny.path()).mkpath(QStringLiteral("config"));
     {
