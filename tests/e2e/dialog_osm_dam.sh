@@ -41,12 +41,13 @@ e2e_start
 # Qt's own texts in English, for the picker's mnemonics (Alt+H, Alt+A).
 e2e_run_app "$E2E_TMP/prace" env LANG=C.UTF-8 LC_ALL=C.UTF-8 LANGUAGE= "$APP"
 
-# An empty working directory may bring the warning that there are no settings.
+# An empty working directory may bring the warning that there are no
+# settings; it is shown and closed before the main window exists.
 for _ in $(seq 100); do
     xdotool search --onlyvisible --name '^(Ravelka|Upozornění)$' >/dev/null 2>&1 && break
     sleep 0.1
 done
-if e2e_wait_window Upozornění >/dev/null 2>&1; then
+if xdotool search --onlyvisible --name '^Upozornění$' >/dev/null 2>&1; then
     e2e_key Upozornění Return
 fi
 e2e_wait_window Ravelka >/dev/null || e2e_fail "no window titled Ravelka"
@@ -149,4 +150,4 @@ else
 fi
 STROM=$(cd "$E2E_TMP" && find home prace run | sort | tr '\n' ' ' | sed 's/ $//')
 [ "$STROM" = "$OCEKAVANY_STROM" ] || e2e_fail "files written: $STROM"
-echo "ok: 8 x 8 board with the first solution in green; damy.conf and nothing else written"
+echo "ok: 8 x 8 board with the first solution in green; no file written but damy.conf"
