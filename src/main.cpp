@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Ravelka contributors
 // SPDX-License-Identifier: MIT
+#include "dialognastaveniu.h"
 #include "nastaveni.h"
 #include "okno.h"
 #include "platforma/vlakno.h"
@@ -24,11 +25,15 @@ int main(int argc, char *argv[])
     {
         TOknoProgramu Okno;
         OknoProgramu = &Okno;
+        // Hidden until "Upravit..."; destroyed before the window it belongs to.
+        TDialogNastaveni Dialog(&Okno);
+        DialogNastaveni = &Dialog;
         Okno.show();
         Vysledek = QApplication::exec();
         // Counts still running must not reach the windows any more, nor show
         // their results.
         UkonciSynchronizaci();
+        DialogNastaveni = nullptr;
         OknoProgramu = nullptr;
     }
     FinalizujNastaveni();

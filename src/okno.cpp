@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "okno.h"
 
+#include "dialognastaveniu.h"
 #include "nastaveni.h"
 #include "platforma/barva.h"
 #include "platforma/stavovyradek.h"
@@ -75,6 +76,8 @@ TOknoProgramu::TOknoProgramu(QWidget *Rodic)
     connect(ui->tlacitkoCekovyPocet, &QAction::triggered, this, &TOknoProgramu::menuCelkovyPocetClick);
     connect(ui->menuCelkovyPocet, &QAction::triggered, this, &TOknoProgramu::menuCelkovyPocetClick);
     connect(ui->MenuKonec, &QAction::triggered, this, &TOknoProgramu::MenuKonecClick);
+    connect(ui->menuUpravit, &QAction::triggered, this, &TOknoProgramu::menuUpravitClick);
+    connect(ui->menuObnovitVychozi, &QAction::triggered, this, &TOknoProgramu::menuObnovitVychoziClick);
     connect(ui->menuOProgramu, &QAction::triggered, this, &TOknoProgramu::menuOProgramuClick);
     connect(ui->kresliciPanel, &TKresliciPanel::Paint, this, &TOknoProgramu::kresliciPanelPaint);
 }
@@ -157,6 +160,38 @@ void TOknoProgramu::menuOProgramuClick()
 void TOknoProgramu::menuCelkovyPocetClick()
 {
     new TPocetCelkem(ui->StatusBar1); // releases itself when done
+}
+
+void TOknoProgramu::menuUpravitClick()
+{
+    if (DialogNastaveni == nullptr)
+        return;
+    DialogNastaveni->SetPocetDam(PocetDam);
+    DialogNastaveni->SetBarvaDam(BarvaDam);
+    DialogNastaveni->SetBarvaCar(BarvaCar);
+    if (DialogNastaveni->exec() != mrOK)
+        return;
+    PocetDam = DialogNastaveni->GetPocetDam();
+    BarvaDam = DialogNastaveni->GetBarvaDam();
+    BarvaCar = DialogNastaveni->GetBarvaCar();
+    // Also when nothing was changed.
+    UkonciUlohu();
+}
+
+void TOknoProgramu::menuObnovitVychoziClick()
+{
+    ObnovVychozi();
+    UkonciUlohu();
+}
+
+void TOknoProgramu::UkonciUlohu()
+{
+    JeReseni = false;
+    Resitel.reset();
+    ZmenPovoleni(false);
+    // Repainted at once, so that the discarded queens and the old grid do not
+    // stay on screen until something else repaints.
+    Zneplatni();
 }
 
 void TOknoProgramu::FormCloseQuery(bool &MuzeZavrit)

@@ -57,6 +57,8 @@ public:
     void MenuKonecClick();
     void menuOProgramuClick();
     void menuCelkovyPocetClick();
+    void menuUpravitClick();
+    void menuObnovitVychoziClick();
     void FormCloseQuery(bool &MuzeZavrit);
 
     void kresliciPanelPaint(QPainter &Platno);
@@ -69,6 +71,8 @@ protected:
 private:
     // The window with all its child controls repaints.
     void Zneplatni();
+    // Back to Idle after the settings changed: no solver, no queens shown.
+    void UkonciUlohu();
     void UmistiNaObrazovku();
 
     std::unique_ptr<Ui::TOknoProgramu> ui;

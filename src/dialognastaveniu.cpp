@@ -1,0 +1,134 @@
+// SPDX-FileCopyrightText: 2026 Ravelka contributors
+// SPDX-License-Identifier: MIT
+#include "dialognastaveniu.h"
+
+#include "nastaveni.h"
+#include "platforma/umisteni.h"
+#include "platforma/vyberbarvy.h"
+#include "platforma/zprava.h"
+#include "ui_dialognastaveni.h"
+
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+
+#include <algorithm>
+
+TDialogNastaveni *DialogNastaveni = nullptr;
+
+namespace {
+
+const QPoint NavrzenaPoloha(1184, 227);
+constexpr int VyskaPolozky = 15;
+
+// The picker's custom colour slots, 0x00BBGGRR.
+constexpr TVyberBarvy::TVlastniBarvy VlastniBarvy = {
+    0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080, 0x808000, 0x808080,
+    0xC0C0C0, 0x0000FF, 0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF,
+};
+
+TBarva BarvaPanelu(const QWidget &Panel)
+{
+    return QColorNaBarvu(Panel.palette().color(QPalette::Window));
+}
+
+void NastavBarvuPanelu(QWidget &Panel, TBarva Barva)
+{
+    QPalette Paleta = Panel.palette();
+    Paleta.setColor(QPalette::Window, BarvaNaQColor(Barva));
+    Panel.setPalette(Paleta);
+}
+
+} // namespace
+
+TDialogNastaveni::TDialogNastaveni(QWidget *Rodic)
+    : QDialog(Rodic)
+    , ui(std::make_unique<Ui::TDialogNastaveni>())
+    , dialogBarvy(new TVyberBarvy(this))
+{
+    ui->setupUi(this);
+    UmistiNaObrazovku(*this, NavrzenaPoloha);
+    // The label sizes itself to its text: the designed width is that of the
+    // designer's font, too narrow for wider ones.
+    ui->Label1->resize(std::max(ui->Label1->width(), ui->Label1->sizeHint().width()), ui->Label1->height());
+
+    for (int I = 0; I < ui->ListBox1->count(); ++I)
+        ui->ListBox1->item(I)->setSizeHint(QSize(0, VyskaPolozky));
+    // As in a plain list box, a Ctrl+click does not leave it without a selection.
+    connect(ui->ListBox1->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (ui->ListBox1->selectedItems().isEmpty() && ui->ListBox1->currentItem() != nullptr)
+            ui->ListBox1->currentItem()->setSelected(true);
+    });
+
+    dialogBarvy->setObjectName(QStringLiteral("dialogBarvy"));
+    dialogBarvy->setCurrentColor(Qt::black);
+    TVyberBarvy::NastavVlastniBarvy(VlastniBarvy);
+
+    connect(ui->tlacitkoZmenBarvuDam, &QPushButton::clicked, this, &TDialogNastaveni::tlacitkoZmenBarvuDamClick);
+    connect(ui->TlacitkoZmenBarvuCar, &QPushButton::clicked, this, &TDialogNastaveni::TlacitkoZmenBarvuCarClick);
+    connect(ui->tlacitkoOK, &QPushButton::clicked, this, [this] { done(mrOK); });
+    connect(ui->tlacitkoStorno, &QPushButton::clicked, this, [this] { done(mrCancel); });
+}
+
+TDialogNastaveni::~TDialogNastaveni() = default;
+
+int32_t TDialogNastaveni::GetPocetDam() const
+{
+    return ui->ListBox1->currentRow() + NejmensiPocetDam;
+}
+
+void TDialogNastaveni::SetPocetDam(int32_t N)
+{
+    ui->ListBox1->setCurrentRow(std::clamp(N, NejmensiPocetDam, NejvetsiPocetDam) - NejmensiPocetDam);
+}
+
+TBarva TDialogNastaveni::GetBarvaDam() const
+{
+    return BarvaPanelu(*ui->panelBarvaDam);
+}
+
+void TDialogNastaveni::SetBarvaDam(TBarva Barva)
+{
+    NastavBarvuPanelu(*ui->panelBarvaDam, Barva);
+}
+
+TBarva TDialogNastaveni::GetBarvaCar() const
+{
+    return BarvaPanelu(*ui->panelBarvaCar);
+}
+
+void TDialogNastaveni::SetBarvaCar(TBarva Barva)
+{
+    NastavBarvuPanelu(*ui->panelBarvaCar, Barva);
+}
+
+void TDialogNastaveni::tlacitkoZmenBarvuDamClick()
+{
+    dialogBarvy->setWindowTitle(QStringLiteral("Zvolte barvu dam"));
+    // The colour in force, not the swatch's pending one.
+    dialogBarvy->setCurrentColor(BarvaNaQColor(BarvaDam));
+    if (dialogBarvy->exec() == QDialog::Accepted)
+        SetBarvaDam(QColorNaBarvu(dialogBarvy->selectedColor()));
+}
+
+void TDialogNastaveni::TlacitkoZmenBarvuCarClick()
+{
+    dialogBarvy->setWindowTitle(QStringLiteral("Zvolte barvu čar šachovnice"));
+    dialogBarvy->setCurrentColor(BarvaNaQColor(BarvaCar));
+    if (dialogBarvy->exec() == QDialog::Accepted)
+        SetBarvaCar(QColorNaBarvu(dialogBarvy->selectedColor()));
+}
+
+void TDialogNastaveni::reject()
+{
+    done(mrCancel);
+}
+
+void TDialogNastaveni::keyPressEvent(QKeyEvent *Udalost)
+{
+    // QDialog would close on Escape; this dialog has no cancel button.
+    if (Udalost->matches(QKeySequence::Cancel)) {
+        Udalost->accept();
+        return;
+    }
+    QDialog::keyPressEvent(Udalost);
+}

@@ -1,0 +1,47 @@
+// SPDX-FileCopyrightText: 2026 Ravelka contributors
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "platforma/barva.h"
+
+#include <QColorDialog>
+#include <QList>
+
+#include <array>
+
+// Qt's own colour picker, never the desktop's native one, with custom colours
+// that live in this run only.
+//
+// QColorDialog keeps its sixteen custom colours in process-wide storage, reads
+// them from QtProject.conf (QSettings "QtProject") when that storage is first
+// used and writes them back whenever a QColorDialog is destroyed after any of
+// them was set. The first picker created redirects the QSettings user and
+// system paths to a place where no file can exist, before Qt touches that
+// storage: nothing is read from an earlier run and nothing is written. The
+// program keeps no other settings through QSettings.
+//
+// A colour the user adds in a picking that is then cancelled is forgotten:
+// the custom colours are restored to what they were when the picker opened.
+class TVyberBarvy final : public QColorDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr int PocetVlastnichBarev = 16;
+    using TVlastniBarvy = std::array<TBarva, PocetVlastnichBarev>;
+
+    explicit TVyberBarvy(QWidget *Rodic = nullptr);
+    Q_DISABLE_COPY_MOVE(TVyberBarvy)
+
+    // The custom colour slots of every picker, as 0x00BBGGRR values.
+    static void NastavVlastniBarvy(const TVlastniBarvy &Barvy);
+    [[nodiscard]] static TVlastniBarvy VlastniBarvy();
+
+    void setVisible(bool Viditelny) override;
+
+protected:
+    void done(int Vysledek) override;
+
+private:
+    std::array<QRgb, PocetVlastnichBarev> FPredVyberem{};
+};

@@ -1,0 +1,153 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Ravelka contributors
+# SPDX-License-Identifier: MIT
+#
+# The real program under its own X server, started in an empty directory with
+# a fresh HOME: "Upravit...", 8 on "Počet", on "Barvy" a green queen colour
+# picked and added to the custom colours, OK, "Nová úloha", "Najdi další
+# řešení". The board shows 8 x 8 cells with the first 8-queens solution in
+# green; after exit damy.conf holds 8 and the colours, and nothing else has
+# been written below HOME (Qt's QtProject.conf in particular), the working
+# directory or the runtime directory.
+source "$(dirname "$0")/spolecne.sh"
+APP=$(realpath "$1")
+
+# Keys through XTEST with every modifier released before and after, so that
+# no step leaves one held down for the next.
+klavesy() {
+    xdotool keyup Alt_L Control_L Shift_L 2>/dev/null || true
+    xdotool key --delay 60 "$@"
+    xdotool keyup Alt_L Control_L Shift_L 2>/dev/null || true
+    sleep 0.2
+}
+
+# Clicks at (x, y) of a window.
+klikni() {
+    xdotool mousemove --sync --window "$1" "$2" "$3" click 1
+    sleep 0.2
+}
+
+# The menus have no accelerators: Alt alone enters the main window's menu bar
+# on its first menu, Right moves to the next one, Down opens it.
+nabidka() {
+    local okno
+    okno=$(e2e_wait_window Ravelka) || e2e_fail "no main window"
+    xdotool windowfocus --sync "$okno" 2>/dev/null || true
+    klavesy Alt_L
+    klavesy "$@"
+}
+
+e2e_start
+# Qt's own texts in English, for the picker's mnemonics (Alt+H, Alt+A).
+e2e_run_app "$E2E_TMP/prace" env LANG=C.UTF-8 LC_ALL=C.UTF-8 LANGUAGE= "$APP"
+
+# An empty working directory may bring the warning that there are no
+# settings; it is shown and closed before the main window exists.
+for _ in $(seq 100); do
+    xdotool search --onlyvisible --name '^(Ravelka|Upozornění)$' >/dev/null 2>&1 && break
+    sleep 0.1
+done
+if xdotool search --onlyvisible --name '^Upozornění$' >/dev/null 2>&1; then
+    e2e_key Upozornění Return
+fi
+e2e_wait_window Ravelka >/dev/null || e2e_fail "no window titled Ravelka"
+sleep 0.3
+
+# "Nastavení" → "Upravit..."
+nabidka Right Down Return
+DIALOG=$(e2e_wait_window Nastavení) || e2e_fail "no settings dialog"
+e2e_geometry "$DIALOG"
+[ "$WW" = 441 ] && [ "$WH" = 206 ] || e2e_fail "the dialog is ${WW}x${WH}, not 441x206"
+
+# The first tab, "Počet"; a click into the list, then 8 typed there.
+klikni "$DIALOG" 20 12
+klikni "$DIALOG" 188 64
+klavesy 8
+import -window root "$E2E_TMP/pocet.png"
+
+# The second tab, "Barvy", and the queen colour's "Změnit": green through the
+# HTML field, added to the custom colours, confirmed with Enter.
+klikni "$DIALOG" 80 12
+klikni "$DIALOG" 287 76
+e2e_wait_window "Zvolte barvu dam" >/dev/null || e2e_fail "no colour picker"
+klavesy alt+h ctrl+a
+xdotool type --delay 60 '#00ff00'
+klavesy alt+a
+import -window root "$E2E_TMP/vyber.png"
+klavesy Return
+e2e_wait_gone "Zvolte barvu dam" || e2e_fail "the colour picker stayed open"
+import -window root "$E2E_TMP/barvy.png"
+
+# OK has to be clicked: the dialog has no default button.
+klikni "$DIALOG" 275 166
+e2e_wait_gone Nastavení || e2e_fail "the settings dialog stayed open"
+
+# "Úloha" → "Nová úloha", then "Úloha" → "Najdi další řešení".
+nabidka Down Return
+nabidka Down Down Return
+
+# The board: 331 x 219 above the 23-pixel status bar, 8 cells of 41 x 27
+# pixels each way. Black pixels along row 3 and column 3 are the grid lines;
+# green ones are counted per cell (band, column).
+e2e_geometry "$(e2e_wait_window Ravelka)"
+PANEL="331x219+$WX+$((WY + WH - 23 - 219))"
+deska() {
+    import -window root "$E2E_TMP/deska.png"
+    convert "$E2E_TMP/deska.png" -crop "$PANEL" +repage -depth 8 txt:- | awk '
+        NR > 1 {
+            split($1, p, /[,:]/); x = p[1] + 0; y = p[2] + 0
+            c = toupper($3)
+            if (c == "#000000" && y == 3) svisle = svisle " " x
+            if (c == "#000000" && x == 3 && y > 0) vodorovne = vodorovne " " y
+            if (c == "#00FF00") zelene[int(y / 27) "," int(x / 41)]++
+        }
+        END {
+            print "svisle" svisle
+            print "vodorovne" vodorovne
+            for (k in zelene) print "zelena", k, zelene[k]
+        }' >"$E2E_TMP/deska.txt"
+    grep -qx 'svisle 41 82 123 164 205 246 287' "$E2E_TMP/deska.txt" || return 1
+    grep -qx 'vodorovne 27 54 81 108 135 162 189' "$E2E_TMP/deska.txt" || return 1
+    # The first solution; entry k is drawn in band k, its value picks the column.
+    local reseni=(0 4 7 5 2 6 1 3) k c pocet
+    for k in 0 1 2 3 4 5 6 7; do
+        for c in 0 1 2 3 4 5 6 7; do
+            pocet=$(awk -v b="$k,$c" '$1 == "zelena" && $2 == b { print $3 }' "$E2E_TMP/deska.txt")
+            if [ "$c" -eq "${reseni[$k]}" ]; then
+                [ "${pocet:-0}" -gt 40 ] || return 1
+            else
+                [ -z "$pocet" ] || return 1
+            fi
+        done
+    done
+}
+DESKA=""
+for _ in $(seq 25); do
+    if deska; then
+        DESKA=ok
+        break
+    fi
+    sleep 0.2
+done
+[ -n "$DESKA" ] || e2e_fail "the board is not 8 x 8 with the first solution in green: $(cat "$E2E_TMP/deska.txt")"
+
+# "Úloha" → "Konec", the last item; Enter answers Yes.
+nabidka Down Up Return
+e2e_key Dotaz Return
+e2e_wait_exit || e2e_fail "the program did not end"
+[ "$E2E_RC" -eq 0 ] || e2e_fail "exit code $E2E_RC: $(cat "$E2E_TMP/app.log")"
+
+# 8 queens, green queens (0x0000FF00), black lines, each little-endian. Only
+# a build with the settings file writes one: its name is then in the program.
+if grep -qa 'damy\.conf' "$APP"; then
+    [ -f "$E2E_TMP/prace/damy.conf" ] || e2e_fail "no damy.conf in the working directory"
+    OBSAH=$(od -An -v -tx1 "$E2E_TMP/prace/damy.conf" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//')
+    [ "$OBSAH" = "08 00 00 00 00 ff 00 00 00 00 00 00" ] || e2e_fail "damy.conf holds $OBSAH"
+    OCEKAVANY_STROM="home prace prace/damy.conf run"
+else
+    echo "note: this build keeps no settings file; damy.conf not checked"
+    OCEKAVANY_STROM="home prace run"
+fi
+STROM=$(cd "$E2E_TMP" && find home prace run | sort | tr '\n' ' ' | sed 's/ $//')
+[ "$STROM" = "$OCEKAVANY_STROM" ] || e2e_fail "files written: $STROM"
+echo "ok: 8 x 8 board with the first solution in green; no file written but damy.conf"

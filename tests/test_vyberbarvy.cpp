@@ -1,0 +1,197 @@
+// SPDX-FileCopyrightText: 2026 Ravelka contributors
+// SPDX-License-Identifier: MIT
+#include "platforma/vyberbarvy.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// The user's home and configuration directory of this process, fresh and
+// holding only a QtProject.conf as an earlier run of any Qt program leaves it.
+QString Koren;
+
+QString CestaKonfigurace()
+{
+    return Koren + QStringLiteral("/config/QtProject.conf");
+}
+
+// Custom colour 0xFF123456 in every slot.
+const QByteArray PuvodniKonfigurace = [] {
+    QByteArray Text = "[Qt]\n";
+    for (int I = 0; I < 16; ++I)
+        Text += "customColors\\" + QByteArray::number(I) + "=4279383126\n";
+    return Text;
+}();
+
+QStringList Strom()
+{
+    QStringList Soubory;
+    QDirIterator Prochazeni(Koren, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                            QDirIterator::Subdirectories);
+    while (Prochazeni.hasNext())
+        Soubory.append(QDir(Koren).relativeFilePath(Prochazeni.next()));
+    Soubory.sort();
+    return Soubory;
+}
+
+QPushButton *TlacitkoPridatVlastni(QWidget *Vyber)
+{
+    for (QPushButton *Tlacitko : Vyber->findChildren<QPushButton *>())
+        if (Tlacitko->text().contains(QStringLiteral("Custom")))
+            return Tlacitko;
+    return nullptr;
+}
+
+} // namespace
+
+// The colour picker layer: Qt's own picker, custom colours that neither come
+// from nor go to QtProject.conf, and that a cancelled picking does not keep.
+class TestVyberBarvy final : public QObject
+{
+    Q_OBJECT
+
+private:
+    // Opens the picker, adds Barva to the custom colours and ends the picking
+    // with Konec; returns the picker's result.
+    static int VyberSPridanim(TVyberBarvy &Vyber, const QColor &Barva, const std::function<void(TVyberBarvy &)> &Konec)
+    {
+        QTimer Odpoved;
+        Odpoved.setSingleShot(true);
+        connect(&Odpoved, &QTimer::timeout, &Vyber, [&Vyber, Barva, Konec] {
+            QTRY_VERIFY(Vyber.isVisible());
+            Vyber.setCurrentColor(Barva);
+            QPushButton *Pridat = TlacitkoPridatVlastni(&Vyber);
+            QVERIFY(Pridat != nullptr);
+            QTest::mouseClick(Pridat, Qt::LeftButton);
+            Konec(Vyber);
+        });
+        Odpoved.start(0);
+        return Vyber.exec();
+    }
+
+private slots:
+    // First: Qt reads the custom colours once, when its storage is first used.
+    void nicSeNenacte()
+    {
+        TVyberBarvy Vyber;
+        QVERIFY(Vyber.testOption(QColorDialog::DontUseNativeDialog));
+        for (int I = 0; I < TVyberBarvy::PocetVlastnichBarev; ++I)
+            QCOMPARE(QColorDialog::customColor(I), QColor(Qt::white)); // Qt's empty slot
+    }
+
+    void nicSeNezapise()
+    {
+        {
+            TVyberBarvy Vyber;
+            TVyberBarvy::NastavVlastniBarvy({0x000080, 0x00FF00});
+            QCOMPARE(VyberSPridanim(Vyber, QColor(1, 2, 3),
+                                    [](TVyberBarvy &V) {
+                                        QTest::mouseClick(
+                                            V.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok),
+                                            Qt::LeftButton);
+                                    }),
+                     int(QDialog::Accepted));
+            QCOMPARE(QColorDialog::customColor(0), QColor(1, 2, 3));
+        }
+        // Qt writes when a picker is destroyed; a second one for good measure.
+        std::make_unique<TVyberBarvy>().reset();
+        QCOMPARE(Strom(), QStringList({QStringLiteral("config"), QStringLiteral("config/QtProject.conf"),
+                                       QStringLiteral("home")}));
+        QFile Konfigurace(CestaKonfigurace());
+        QVERIFY(Konfigurace.open(QIODevice::ReadOnly));
+        QCOMPARE(Konfigurace.readAll(), PuvodniKonfigurace);
+    }
+
+    void nastaveniACteni()
+    {
+        TVyberBarvy::TVlastniBarvy Barvy{};
+        for (int I = 0; I < TVyberBarvy::PocetVlastnichBarev; ++I)
+            Barvy[size_t(I)] = TBarva(0x010203U * TBarva(I + 1));
+        TVyberBarvy::NastavVlastniBarvy(Barvy);
+        QCOMPARE(TVyberBarvy::VlastniBarvy(), Barvy);
+        // BBGGRR: the low byte is red.
+        TVyberBarvy::NastavVlastniBarvy({0x0000FF, 0xFF0000});
+        QCOMPARE(QColorDialog::customColor(0), QColor(255, 0, 0));
+        QCOMPARE(QColorDialog::customColor(1), QColor(0, 0, 255));
+    }
+
+    void konecVyberu_data()
+    {
+        QTest::addColumn<int>("Zpusob");
+        QTest::addColumn<bool>("Potvrzeno");
+        QTest::addRow("OK") << 0 << true;
+        QTest::addRow("Enter") << 1 << true;
+        QTest::addRow("Cancel") << 2 << false;
+        QTest::addRow("Escape") << 3 << false;
+        QTest::addRow("zavření rámem") << 4 << false;
+    }
+
+    void konecVyberu()
+    {
+        QFETCH(int, Zpusob);
+        QFETCH(bool, Potvrzeno);
+        TVyberBarvy::TVlastniBarvy Puvodni{};
+        Puvodni.fill(0x808080);
+        TVyberBarvy::NastavVlastniBarvy(Puvodni);
+        TVyberBarvy Vyber;
+        const int Vysledek = VyberSPridanim(Vyber, QColor(10, 20, 30), [Zpusob](TVyberBarvy &V) {
+            auto *Tlacitka = V.findChild<QDialogButtonBox *>();
+            switch (Zpusob) {
+            case 0:
+                QTest::mouseClick(Tlacitka->button(QDialogButtonBox::Ok), Qt::LeftButton);
+                break;
+            case 1:
+                QTest::keyClick(&V, Qt::Key_Return);
+                break;
+            case 2:
+                QTest::mouseClick(Tlacitka->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+                break;
+            case 3:
+                QTest::keyClick(&V, Qt::Key_Escape);
+                break;
+            default:
+                V.close();
+            }
+        });
+        QCOMPARE(Vysledek == QDialog::Accepted, Potvrzeno);
+        TVyberBarvy::TVlastniBarvy Ocekavane = Puvodni;
+        if (Potvrzeno)
+            Ocekavane[0] = 0x1E140A;
+        QCOMPARE(TVyberBarvy::VlastniBarvy(), Ocekavane);
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    // Before the application object: Qt takes the user's directories from here.
+    QTemporaryDir Docasny;
+    if (!Docasny.isValid())
+        return 1;
+    Koren = Docasny.path();
+    QDir(Docasny.path()).mkpath(QStringLiteral("home"));
+    QDir(Docasny.path()).mkpath(QStringLiteral("config"));
+    {
+        QFile Konfigurace(CestaKonfigurace());
+        if (!Konfigurace.open(QIODevice::WriteOnly) || Konfigurace.write(PuvodniKonfigurace) != PuvodniKonfigurace.size())
+            return 1;
+    }
+    qputenv("HOME", Docasny.filePath(QStringLiteral("home")).toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", Docasny.filePath(QStringLiteral("config")).toLocal8Bit());
+
+    QApplication Aplikace(argc, argv);
+    TestVyberBarvy Test;
+    return QTest::qExec(&Test, argc, argv);
+}
+
+#include "test_vyberbarvy.moc"
