@@ -6,12 +6,12 @@
 #include "nastaveni.h"
 #include "platforma/barva.h"
 #include "platforma/stavovyradek.h"
+#include "platforma/umisteni.h"
 #include "platforma/zprava.h"
 #include "ui_oknoprogramu.h"
 
 #include <QCloseEvent>
 #include <QPainter>
-#include <QScreen>
 
 #include <algorithm>
 
@@ -67,7 +67,7 @@ TOknoProgramu::TOknoProgramu(QWidget *Rodic)
     ui->StatusBar1->setFixedHeight(VyskaStavovehoRadku);
     // The menu bar lies outside the designed client area.
     resize(SirkaPlochy, VyskaPlochy + ui->nabidka->sizeHint().height());
-    UmistiNaObrazovku();
+    UmistiNaObrazovku(*this, NavrzenaPoloha);
 
     connect(ui->tlacitkoNovaUloha, &QAction::triggered, this, &TOknoProgramu::tlacitkoNovaUlohaClick);
     connect(ui->mebnuNova, &QAction::triggered, this, &TOknoProgramu::tlacitkoNovaUlohaClick);
@@ -83,29 +83,6 @@ TOknoProgramu::TOknoProgramu(QWidget *Rodic)
 }
 
 TOknoProgramu::~TOknoProgramu() = default;
-
-void TOknoProgramu::UmistiNaObrazovku()
-{
-    // Keep the designed position where the window fits; on a smaller screen
-    // move it so that it lies wholly on the available area.
-    const QScreen *Obrazovka = QGuiApplication::screenAt(NavrzenaPoloha);
-    if (Obrazovka == nullptr)
-        Obrazovka = QGuiApplication::primaryScreen();
-    if (Obrazovka == nullptr) {
-        move(NavrzenaPoloha);
-        return;
-    }
-    const QRect Dostupna = Obrazovka->availableGeometry();
-    // Before the first show the frame is not known yet; allow for a usual one.
-    const QMargins Ram = frameGeometry().size() == size() ? QMargins(8, 32, 8, 8)
-                                                           : QMargins(x() - frameGeometry().x(), y() - frameGeometry().y(),
-                                                                      frameGeometry().right() - geometry().right(),
-                                                                      frameGeometry().bottom() - geometry().bottom());
-    const QSize Vnejsi = size().grownBy(Ram);
-    const int X = std::max(Dostupna.left(), std::min(NavrzenaPoloha.x(), Dostupna.right() + 1 - Vnejsi.width()));
-    const int Y = std::max(Dostupna.top(), std::min(NavrzenaPoloha.y(), Dostupna.bottom() + 1 - Vnejsi.height()));
-    move(X, Y);
-}
 
 void TOknoProgramu::ZmenPovoleni(bool Jak)
 {

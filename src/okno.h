@@ -73,7 +73,6 @@ private:
     void Zneplatni();
     // Back to Idle after the settings changed: no solver, no queens shown.
     void UkonciUlohu();
-    void UmistiNaObrazovku();
 
     std::unique_ptr<Ui::TOknoProgramu> ui;
     // The image list of the menu and the toolbar: 0 new task, 1 next solution, 2 total count.
