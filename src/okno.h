@@ -63,6 +63,8 @@ protected:
 private:
     // The window with all its child controls repaints.
     void Zneplatni();
+    // Tells assistive technologies in words what the board shows now.
+    void PopisSachovnici();
     void UmistiNaObrazovku();
 
     std::unique_ptr<Ui::TOknoProgramu> ui;
