@@ -2,9 +2,13 @@
 // SPDX-License-Identifier: MIT
 #include "nastaveni.h"
 #include "okno.h"
+#include "platforma/vlakno.h"
 #include "platforma/zprava.h"
 
 #include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char *argv[])
 {
@@ -24,8 +28,18 @@ int main(int argc, char *argv[])
         OknoProgramu = &Okno;
         Okno.show();
         Vysledek = QApplication::exec();
+        // Counts still running must not reach the windows any more, nor show
+        // their results.
+        UkonciSynchronizaci();
         OknoProgramu = nullptr;
     }
     FinalizujNastaveni();
+
+    if (!UvolniDokonceneVlakna()) {
+        // Counts are still running: end without waiting for them. Nothing is
+        // left to save, and destroying a running thread would abort.
+        std::fflush(nullptr);
+        std::_Exit(Vysledek);
+    }
     return Vysledek;
 }

@@ -4,6 +4,7 @@
 
 #include "nastaveni.h"
 #include "platforma/barva.h"
+#include "platforma/stavovyradek.h"
 #include "platforma/zprava.h"
 #include "ui_oknoprogramu.h"
 
@@ -81,6 +82,8 @@ TOknoProgramu::TOknoProgramu(QWidget *Rodic)
     connect(ui->mebnuNova, &QAction::triggered, this, &TOknoProgramu::tlacitkoNovaUlohaClick);
     connect(ui->tlacitkoDalsiReseni, &QAction::triggered, this, &TOknoProgramu::menuDalsiReseniClick);
     connect(ui->menuDalsiReseni, &QAction::triggered, this, &TOknoProgramu::menuDalsiReseniClick);
+    connect(ui->tlacitkoCekovyPocet, &QAction::triggered, this, &TOknoProgramu::menuCelkovyPocetClick);
+    connect(ui->menuCelkovyPocet, &QAction::triggered, this, &TOknoProgramu::menuCelkovyPocetClick);
     connect(ui->MenuKonec, &QAction::triggered, this, &TOknoProgramu::MenuKonecClick);
     connect(ui->menuOProgramu, &QAction::triggered, this, &TOknoProgramu::menuOProgramuClick);
     connect(ui->kresliciPanel, &TKresliciPanel::Paint, this, &TOknoProgramu::kresliciPanelPaint);
@@ -194,6 +197,11 @@ void TOknoProgramu::menuOProgramuClick()
                  TTypZpravy::Informace, TTlacitko::Ano, TTlacitko::Ano);
 }
 
+void TOknoProgramu::menuCelkovyPocetClick()
+{
+    new TPocetCelkem(ui->StatusBar1); // releases itself when done
+}
+
 void TOknoProgramu::FormCloseQuery(bool &MuzeZavrit)
 {
     MuzeZavrit = ZobrazZpravu(QStringLiteral("Dotaz"), QStringLiteral("Opravdu chceš skončit?"),
@@ -256,8 +264,54 @@ void TOknoProgramu::NakresliDamy(QPainter &Platno, int Sirka, int Vyska) const
     for (int K = 0; K < Pocet; ++K) {
         const int X = DeltaX * Reseni[size_t(K)] + DELTA;
         const int Y = DeltaY * K + DELTA;
-        // The ellipse's box (X, Y)-(X2, Y2) leaves out its right and bottom edge;
-        // QPainter's covers x .. x + w, hence the one pixel less.
-        Platno.drawEllipse(QRect(X, Y, DeltaX - 2 * DELTA - 1, DeltaY - 2 * DELTA - 1));
+        // The box (X, Y)-(X2, Y2) leaves out its right and bottom edge, so the
+        // outline runs through the centres of pixels X .. X2 - 1; the pen is
+        // centred on it. Integer rectangles round unevenly at this pen width.
+        Platno.drawEllipse(QRectF(X + 0.5, Y + 0.5, DeltaX - 2 * DELTA - 1, DeltaY - 2 * DELTA - 1));
     }
+}
+
+TOknoProgramu::TPocetCelkem::TPocetCelkem(TStavovyRadek *_Stav)
+    : Stav(_Stav)
+    , N(PocetDam)
+{
+    NastavOnTerminate([this] { ZobrazVysledek(); });
+    start(); // all fields are set; the body may run
+}
+
+void TOknoProgramu::TPocetCelkem::Execute()
+{
+    int32_t Aktualni = 0;
+    // The worker reads no settings value: everything below uses N.
+    const auto LokalniResitel = std::make_unique<TResitel>(N);
+    Procento = 0;
+    Synchronize([this] { NastavProcenta(); });
+    while (LokalniResitel->NajdiDalsiReseni()) {
+        const int32_t A = LokalniResitel->Reseni()[0];
+        if (A != Aktualni) {
+            Aktualni = A;
+            Procento = A * 100 / N;
+            Synchronize([this] { NastavProcenta(); });
+        }
+    }
+    Text = QStringLiteral("Úloha %1 dam má %2 řešení \r\na bylo třeba %3 pokusů o umístění dámy")
+               .arg(N)
+               .arg(LokalniResitel->PocetNalezenychReseni())
+               .arg(qulonglong(LokalniResitel->PocetVolani()));
+}
+
+void TOknoProgramu::TPocetCelkem::NastavProcenta()
+{
+    if (Stav)
+        Stav->SetSimpleText(QStringLiteral("%1 %").arg(Procento));
+}
+
+void TOknoProgramu::TPocetCelkem::ZobrazVysledek()
+{
+    if (Stav)
+        Stav->SetSimpleText(QStringLiteral("100 %"));
+    ZobrazZpravu(QStringLiteral("Celkový počet řešení"), Text, TTypZpravy::Informace, TTlacitko::OK,
+                 TTlacitko::OK);
+    if (Stav)
+        Stav->SetSimpleText(QString());
 }

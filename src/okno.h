@@ -3,11 +3,14 @@
 #pragma once
 
 #include "damy.h"
+#include "platforma/stavovyradek.h"
+#include "platforma/vlakno.h"
 
 #include <QFrame>
 #include <QIcon>
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 
 #include <memory>
 
@@ -38,6 +41,8 @@ class TOknoProgramu final : public QMainWindow
     Q_OBJECT
 
 public:
+    class TPocetCelkem;
+
     explicit TOknoProgramu(QWidget *Rodic = nullptr);
     ~TOknoProgramu() override;
     Q_DISABLE_COPY_MOVE(TOknoProgramu)
@@ -51,6 +56,7 @@ public:
     void menuDalsiReseniClick();
     void MenuKonecClick();
     void menuOProgramuClick();
+    void menuCelkovyPocetClick();
     void FormCloseQuery(bool &MuzeZavrit);
 
     void kresliciPanelPaint(QPainter &Platno);
@@ -73,6 +79,26 @@ private:
     std::unique_ptr<TResitel> Resitel;
     bool JeReseni = false;
     bool FDotazOtevren = false;
+};
+
+// Counts all solutions for the queen count in force when it was created, on
+// its own thread with its own solver, and reports to the status bar only
+// through synchronised calls. Created running; deletes itself after its result
+// has been shown.
+class TOknoProgramu::TPocetCelkem final : public TVlakno
+{
+public:
+    explicit TPocetCelkem(TStavovyRadek *_Stav); // Create
+
+private:
+    void Execute() override;
+    void NastavProcenta();
+    void ZobrazVysledek();
+
+    int32_t Procento = 0;
+    QString Text;
+    QPointer<TStavovyRadek> Stav; // not owned; touched on the GUI thread only
+    const int32_t N;
 };
 
 extern TOknoProgramu *OknoProgramu;

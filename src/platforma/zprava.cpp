@@ -43,6 +43,7 @@ int VysledekTlacitka(TTlacitko Tlacitko)
 TOknoZpravy::TOknoZpravy(const QString &Titulek, const QString &Text, TTypZpravy Typ,
                          TTlacitka Tlacitka, TTlacitko Vychozi, QWidget *Rodic)
     : QMessageBox(Rodic)
+    , FPuvodniText(Text)
 {
     setWindowTitle(Titulek);
     setTextFormat(Qt::PlainText);

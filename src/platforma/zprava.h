@@ -33,6 +33,8 @@ public:
                 TTlacitko Vychozi, QWidget *Rodic = nullptr);
 
     [[nodiscard]] int Vysledek() const { return FVysledek; }
+    // The text as given, with its CR LF line breaks.
+    [[nodiscard]] const QString &PuvodniText() const { return FPuvodniText; }
 
 protected:
     void keyPressEvent(QKeyEvent *Udalost) override;
@@ -40,6 +42,7 @@ protected:
 
 private:
     int FVysledek = mrCancel;
+    QString FPuvodniText;
 };
 
 // Shows a modal message box and returns mrYes, mrNo, mrOK or mrCancel.
