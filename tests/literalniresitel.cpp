@@ -1,0 +1,70 @@
+// SPDX-FileCopyrightText: 2026 Ravelka contributors
+// SPDX-License-Identifier: MIT
+#include "literalniresitel.h"
+
+#include <cstddef>
+
+TLiteralniResitel::TLiteralniResitel(int32_t PocetDam)
+    : N(PocetDam)
+    , FReseni(PocetDam > 0 ? static_cast<std::size_t>(PocetDam) : 0, -1)
+{
+}
+
+// Queen at row K in column M against the columns before it: row i is checked
+// against column i and the diagonals against column M - 1 - i, i + 1 apart.
+bool TLiteralniResitel::Bezpecna(int32_t K, int32_t M)
+{
+    ++FPocetVolani;
+    if (M == 0)
+        return true;
+    bool Konflikt = false;
+    for (int32_t i = 0; i < M && !Konflikt; ++i) {
+        const int32_t c = M - 1 - i;
+        const int32_t Ri = FReseni[static_cast<std::size_t>(i)];
+        const int32_t Rc = FReseni[static_cast<std::size_t>(c)];
+        Konflikt = Ri == K || K - (i + 1) == Rc || K + (i + 1) == Rc;
+    }
+    return !Konflikt;
+}
+
+int32_t TLiteralniResitel::NajdiDalsiBezpecnouRadku(int32_t Radka, int32_t Sloupec)
+{
+    int32_t r = Radka + 1;
+    while (r < N) {
+        if (Bezpecna(r, Sloupec))
+            break;
+        ++r;
+    }
+    return r;
+}
+
+const TPoleReseni *TLiteralniResitel::ResOdSloupce(int32_t M)
+{
+    int32_t K = M;
+    while (K >= 0) {
+        const auto k = static_cast<std::size_t>(K);
+        const int32_t r = NajdiDalsiBezpecnouRadku(FReseni[k], K);
+        if (r < N) {
+            FReseni[k] = r;
+            ++K;
+            if (K == N)
+                return &FReseni;
+        } else {
+            FReseni[k] = -1;
+            --K;
+        }
+    }
+    return nullptr;
+}
+
+bool TLiteralniResitel::NajdiDalsiReseni()
+{
+    // An empty board has no placement to index.
+    if (N <= 0)
+        return false;
+    const int32_t Start = FPocetNalezenychReseni == 0 ? 0 : N - 1;
+    if (ResOdSloupce(Start) == nullptr)
+        return false;
+    ++FPocetNalezenychReseni;
+    return true;
+}

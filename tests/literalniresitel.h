@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: 2026 Ravelka contributors
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "damy.h"
+
+#include <cstdint>
+
+// The backtracking solver written out plainly, one queen test at a time.
+// Slow on purpose: the tests and benchmarks hold TResitel against it.
+class TLiteralniResitel final
+{
+public:
+    explicit TLiteralniResitel(int32_t PocetDam);
+
+    TLiteralniResitel(const TLiteralniResitel &) = delete;
+    TLiteralniResitel &operator=(const TLiteralniResitel &) = delete;
+
+    bool NajdiDalsiReseni();
+
+    [[nodiscard]] const TPoleReseni &Reseni() const { return FReseni; }
+    [[nodiscard]] int32_t PocetNalezenychReseni() const { return FPocetNalezenychReseni; }
+    [[nodiscard]] uint64_t PocetVolani() const { return FPocetVolani; }
+
+private:
+    bool Bezpecna(int32_t K, int32_t M);
+    int32_t NajdiDalsiBezpecnouRadku(int32_t Radka, int32_t Sloupec);
+    const TPoleReseni *ResOdSloupce(int32_t M);
+
+    int32_t N;
+    TPoleReseni FReseni;
+    int32_t FPocetNalezenychReseni = 0;
+    uint64_t FPocetVolani = 0;
+};
