@@ -4,6 +4,7 @@
 #include "odpovidac.h"
 #include "okno.h"
 #include "platforma/stavovyradek.h"
+#include "platforma/zprava.h"
 #include "platforma/vlakno.h"
 
 #include <QAction>
@@ -122,22 +123,29 @@ private slots:
     {
         // The first box stays open until the second one has appeared over it.
         PocetDam = 9;
-        QList<QPointer<QWidget>> Otevrene;
+        const auto OtevreneVysledky = [] {
+            int Pocet = 0;
+            for (QWidget *Okno : QApplication::topLevelWidgets())
+                Pocet += (Okno->isVisible() && qobject_cast<TOknoZpravy *>(Okno) != nullptr) ? 1 : 0;
+            return Pocet;
+        };
+        bool DvaNajednou = false;
+        bool Odpovidam = false;
         TOdpovidac Odpovidac([&](QWidget *Box) {
-            if (!Otevrene.contains(Box))
-                Otevrene.append(Box);
-            if (Otevrene.size() < 2)
-                return false;
-            for (const QPointer<QWidget> &Okno : Otevrene)
-                if (Okno)
-                    QMetaObject::invokeMethod(Okno, [Okno] { QTest::keyClick(Okno, Qt::Key_Return); },
-                                              Qt::QueuedConnection);
+            if (OtevreneVysledky() == 2) {
+                DvaNajednou = true;
+                Odpovidam = true;
+            }
+            if (!Odpovidam)
+                return false; // asked again while it is on top
+            QTest::keyClick(Box, Qt::Key_Return);
             return true;
         });
         SpustPocet();
         SpustPocet();
         PockejNaKonec(60);
         QCOMPARE(Odpovidac.Zaznamy().size(), 2);
+        QVERIFY(DvaNajednou);
         for (const TZaznamOkna &Box : Odpovidac.Zaznamy())
             QCOMPARE(Box.Text, Vysledek(9, 352, 72378));
         QCOMPARE(Texty.count(QStringLiteral("100 %")), 2);
