@@ -4,15 +4,17 @@
 # make run    install what is missing, build, start the program
 # make test   install what is missing, build, run every test (plain, ASan+UBSan, TSan, fuzz)
 # make bench  build and run the benchmarks (Release)
+# make package  build the .deb in build/
 
 DEBIAN_PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-translations-l10n \
 	xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core \
-	clang libclang-rt-14-dev libbenchmark-dev util-linux
+	clang libclang-rt-14-dev libbenchmark-dev util-linux \
+	desktop-file-utils appstream lintian dpkg-dev file man-db
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 CTEST := ctest --output-on-failure --no-tests=error -j $(JOBS)
 
-.PHONY: all deps build run test test-plain test-asan test-tsan test-fuzz bench clean
+.PHONY: all deps build run test test-plain test-asan test-tsan test-fuzz bench package clean
 
 all: build
 
@@ -61,6 +63,10 @@ bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DRAVELKA_BENCH=ON -DRAVELKA_TESTS=OFF $(CMAKE_FLAGS)
 	cmake --build build-bench -j $(JOBS)
 	./build-bench/bench/bench_damy
+	./build-bench/bench/bench_start
+
+package: build
+	cd build && cpack -G DEB --config CPackConfig.cmake
 
 clean:
 	rm -rf build build-asan build-tsan build-fuzz build-bench

@@ -16,6 +16,8 @@ int main(int argc, char *argv[])
     // The application object comes first: the settings warning needs it.
     QApplication Aplikace(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ravelka"));
+    // The installed desktop entry's name; Wayland finds the window's icon through it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("cz.ravelka.Ravelka"));
     NactiPrekladQt();
 
     // Loaded, and any warning closed, before a window exists.

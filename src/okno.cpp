@@ -12,6 +12,8 @@
 
 #include <QCloseEvent>
 #include <QPainter>
+#include <QStringList>
+#include <QToolBar>
 
 #include <algorithm>
 
@@ -27,6 +29,14 @@ constexpr int VyskaStavovehoRadku = 23;
 constexpr int SirkaPlochy = 331;
 constexpr int VyskaPlochy = 268;
 const QPoint NavrzenaPoloha(1141, 144);
+
+// "v" or "ve" before an ordinal number as Czech pronounces it ("ve 2.", "v 5.").
+QString PredlozkaV(int Poradi)
+{
+    const bool Ve = Poradi == 2 || Poradi == 3 || Poradi == 4 || Poradi == 12 || Poradi == 13 || Poradi == 14
+                    || (Poradi >= 20 && Poradi <= 49);
+    return Ve ? QStringLiteral("ve") : QStringLiteral("v");
+}
 
 } // namespace
 
@@ -80,6 +90,14 @@ TOknoProgramu::TOknoProgramu(QWidget *Rodic)
     connect(ui->menuObnovitVychozi, &QAction::triggered, this, &TOknoProgramu::menuObnovitVychoziClick);
     connect(ui->menuOProgramu, &QAction::triggered, this, &TOknoProgramu::menuOProgramuClick);
     connect(ui->kresliciPanel, &TKresliciPanel::Paint, this, &TOknoProgramu::kresliciPanelPaint);
+
+    // The tool buttons show only icons; a screen reader says their tool tips.
+    for (QAction *Akce : ui->panelNastroju->actions()) {
+        if (QWidget *Tlacitko = ui->panelNastroju->widgetForAction(Akce))
+            Tlacitko->setAccessibleName(Akce->toolTip());
+    }
+    ui->kresliciPanel->setAccessibleName(QStringLiteral("Šachovnice"));
+    PopisSachovnici();
 }
 
 TOknoProgramu::~TOknoProgramu() = default;
@@ -96,6 +114,31 @@ void TOknoProgramu::Zneplatni()
 {
     // update() of a window repaints the children in the dirty area as well.
     update();
+    PopisSachovnici();
+}
+
+void TOknoProgramu::PopisSachovnici()
+{
+    // The same queens as NakresliDamy draws: entry k in the k-th band from the top,
+    // its value the cell from the left; one off the board is not seen.
+    QStringList Damy;
+    if (JeReseni && Resitel) {
+        const TPoleReseni &Reseni = Resitel->Reseni();
+        const int Pocet = std::min(PocetDam, int(Reseni.size()));
+        for (int K = 0; K < Pocet; ++K) {
+            const int Sloupec = Reseni[size_t(K)];
+            if (Sloupec < 0 || Sloupec >= PocetDam)
+                continue;
+            Damy << QStringLiteral("%1 %2. řadě dáma %3 %4. sloupci")
+                        .arg(PredlozkaV(K + 1)).arg(K + 1).arg(PredlozkaV(Sloupec + 1)).arg(Sloupec + 1);
+        }
+    }
+    const QString Popis = Damy.isEmpty()
+                              ? QStringLiteral("Prázdná šachovnice %1 × %1").arg(PocetDam)
+                              : QStringLiteral("Řešení: ") + Damy.join(QStringLiteral(", "));
+    // Each change is an event for the screen reader; a repaint without one is none.
+    if (ui->kresliciPanel->accessibleDescription() != Popis)
+        ui->kresliciPanel->setAccessibleDescription(Popis);
 }
 
 void TOknoProgramu::tlacitkoNovaUlohaClick()

@@ -73,6 +73,8 @@ private:
     void Zneplatni();
     // Back to Idle after the settings changed: no solver, no queens shown.
     void UkonciUlohu();
+    // Tells assistive technologies in words what the board shows now.
+    void PopisSachovnici();
 
     std::unique_ptr<Ui::TOknoProgramu> ui;
     // The image list of the menu and the toolbar: 0 new task, 1 next solution, 2 total count.

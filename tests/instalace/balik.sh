@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Ravelka contributors
+# SPDX-License-Identifier: MIT
+#
+# Builds the .deb from the build directory with CPack and checks it with
+# dpkg-deb and lintian. Arguments: build directory, version, application id.
+set -euo pipefail
+
+build=$1
+verze=$2
+id=$3
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+chyby=0
+chyba() {
+    echo "FAIL: $*" >&2
+    chyby=$((chyby + 1))
+}
+
+(cd "$build" && cpack -G DEB -B "$tmp/cpack" --config "$build/CPackConfig.cmake") >"$tmp/cpack.log" 2>&1 \
+    || { cat "$tmp/cpack.log" >&2; exit 1; }
+arch=$(dpkg --print-architecture)
+deb=$tmp/cpack/ravelka_${verze}_${arch}.deb
+[ -f "$deb" ] || { echo "FAIL: no $deb" >&2; ls "$tmp/cpack" >&2; exit 1; }
+
+dpkg-deb -I "$deb"
+pole() { dpkg-deb -f "$deb" "$1"; }
+[ "$(pole Package)" = ravelka ] || chyba "Package: $(pole Package)"
+[ "$(pole Version)" = "$verze" ] || chyba "Version: $(pole Version)"
+[ "$(pole Architecture)" = "$arch" ] || chyba "Architecture: $(pole Architecture)"
+[ "$(pole Section)" = education ] || chyba "Section: $(pole Section)"
+[ "$(pole Recommends)" = qt6-translations-l10n ] || chyba "Recommends: $(pole Recommends)"
+# Dependencies as dpkg-shlibdeps found them in the binary.
+zavislosti=$(pole Depends)
+for knihovna in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
+    grep -qF -e ", $knihovna (>= " <<<", $zavislosti" || chyba "Depends lacks $knihovna: $zavislosti"
+done
+# A summary and an extended description of more than one line.
+popis=$(pole Description)
+[ "$(wc -l <<<"$popis")" -gt 3 ] || chyba "Description too short: $popis"
+
+dpkg-deb -c "$deb" >"$tmp/obsah"
+ocekavane=(
+    ./usr/bin/ravelka
+    ./usr/share/applications/$id.desktop
+    ./usr/share/metainfo/$id.metainfo.xml
+    ./usr/share/icons/hicolor/scalable/apps/$id.svg
+    ./usr/share/man/man6/ravelka.6.gz
+    ./usr/share/man/cs/man6/ravelka.6.gz
+    ./usr/share/doc/ravelka/copyright
+    ./usr/share/doc/ravelka/changelog.gz
+    ./usr/share/doc/ravelka/README.md
+    ./usr/share/doc/ravelka/LICENSE
+    ./usr/share/doc/ravelka/CHANGELOG.md
+)
+for v in 16 32 48 64 128 256; do
+    ocekavane+=("./usr/share/icons/hicolor/${v}x${v}/apps/$id.png")
+done
+for f in "${ocekavane[@]}"; do
+    grep -qE "^-[rwx-]{9} root/root +[0-9]+ [0-9-]+ [0-9:]+ ${f//./\\.}\$" "$tmp/obsah" || chyba "not in the package as a root-owned file: $f"
+done
+soubory=$(grep -c '^-' "$tmp/obsah")
+[ "$soubory" -eq "${#ocekavane[@]}" ] || { chyba "$soubory files in the package, ${#ocekavane[@]} expected"; cat "$tmp/obsah" >&2; }
+grep -qE '^-rwxr-xr-x root/root .* \./usr/bin/ravelka$' "$tmp/obsah" || chyba "the binary is not mode 755"
+
+# The binary in the package is stripped.
+dpkg-deb -x "$deb" "$tmp/rozbaleno"
+typ=$(file --brief "$tmp/rozbaleno/usr/bin/ravelka")
+case $typ in
+    *", stripped"*) ;;
+    *) chyba "the packaged binary: $typ" ;;
+esac
+# The Debian changelog belongs to this version.
+zcat "$tmp/rozbaleno/usr/share/doc/ravelka/changelog.gz" | head -n 1 | grep -q "^ravelka ($verze) " \
+    || chyba "changelog.gz does not start with version $verze"
+
+# Lintian: informational notes are allowed, errors and warnings are not.
+echo "lintian:"
+kod=0
+lintian --allow-root --fail-on error,warning --display-info "$deb" >"$tmp/lintian.log" 2>&1 || kod=$?
+cat "$tmp/lintian.log"
+[ "$kod" -eq 0 ] || chyba "lintian ended with $kod"
+if grep -qE '^[EW]: ' "$tmp/lintian.log"; then
+    chyba "lintian reports errors or warnings"
+fi
+
+if [ "$chyby" -ne 0 ]; then
+    echo "$chyby failed" >&2
+    exit 1
+fi
+echo "package $(basename "$deb") in order"
