@@ -238,8 +238,8 @@ void TestDamy::prazdnaDeska()
 
 void TestDamy::velkaDeska()
 {
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, TResitel(33));
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, TResitel(std::numeric_limits<int32_t>::max()));
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, TResitel{33});
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, TResitel{std::numeric_limits<int32_t>::max()});
 }
 
 void TestDamy::protiLiteralnimu_data()
