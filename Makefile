@@ -1,0 +1,66 @@
+# SPDX-FileCopyrightText: 2026 Ravelka contributors
+# SPDX-License-Identifier: MIT
+#
+# make run    install what is missing, build, start the program
+# make test   install what is missing, build, run every test (plain, ASan+UBSan, TSan, fuzz)
+# make bench  build and run the benchmarks (Release)
+
+DEBIAN_PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-translations-l10n \
+	xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core \
+	clang libclang-rt-14-dev libbenchmark-dev
+JOBS ?= $(shell nproc)
+CMAKE_FLAGS ?=
+CTEST := ctest --output-on-failure --no-tests=error -j $(JOBS)
+
+.PHONY: all deps build run test test-plain test-asan test-tsan test-fuzz bench clean
+
+all: build
+
+deps:
+	@missing=""; \
+	for p in $(DEBIAN_PACKAGES); do \
+		dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+		echo "Installing:$$missing"; \
+		if [ "$$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi; \
+		$$sudo apt-get update && DEBIAN_FRONTEND=noninteractive $$sudo apt-get install -y $$missing; \
+	fi
+
+build: deps
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+	cmake --build build -j $(JOBS)
+
+run: build
+	./build/ravelka
+
+test: test-plain test-asan test-tsan test-fuzz
+
+test-plain: build
+	cd build && $(CTEST)
+
+# The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
+test-asan: deps
+	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DRAVELKA_SANITIZE=address,undefined $(CMAKE_FLAGS)
+	cmake --build build-asan -j $(JOBS)
+	cd build-asan && $(CTEST)
+
+# The tests that run threads, under ThreadSanitizer.
+test-tsan: deps
+	cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DRAVELKA_SANITIZE=thread $(CMAKE_FLAGS)
+	cmake --build build-tsan -j $(JOBS)
+	cd build-tsan && $(CTEST) -L vlakna
+
+# libFuzzer targets need clang.
+test-fuzz: deps
+	cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DRAVELKA_FUZZ=ON $(CMAKE_FLAGS)
+	cmake --build build-fuzz -j $(JOBS)
+	cd build-fuzz && $(CTEST) -L fuzz
+
+bench: deps
+	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DRAVELKA_BENCH=ON -DRAVELKA_TESTS=OFF $(CMAKE_FLAGS)
+	cmake --build build-bench -j $(JOBS)
+	./build-bench/bench/bench_damy
+
+clean:
+	rm -rf build build-asan build-tsan build-fuzz build-bench

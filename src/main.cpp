@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: 2026 Ravelka contributors
+// SPDX-License-Identifier: MIT
+#include "nastaveni.h"
+#include "okno.h"
+#include "platforma/vlakno.h"
+#include "platforma/zprava.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+int main(int argc, char *argv[])
+{
+    // The application object comes first: the settings warning needs it.
+    QApplication Aplikace(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Ravelka"));
+    NactiPrekladQt();
+
+    // Loaded, and any warning closed, before a window exists.
+    InicializujNastaveni();
+
+    int Vysledek = 0;
+    {
+        TOknoProgramu Okno;
+        OknoProgramu = &Okno;
+        Okno.show();
+        Vysledek = QApplication::exec();
+        // Counts still running must not reach the windows any more, nor show
+        // their results.
+        UkonciSynchronizaci();
+        OknoProgramu = nullptr;
+    }
+    FinalizujNastaveni();
+
+    if (!UvolniDokonceneVlakna()) {
+        // Counts are still running: end without waiting for them. Nothing is
+        // left to save, and destroying a running thread would abort.
+        std::fflush(nullptr);
+        std::_Exit(Vysledek);
+    }
+    return Vysledek;
+}

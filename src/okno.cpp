@@ -1,0 +1,274 @@
+// SPDX-FileCopyrightText: 2026 Ravelka contributors
+// SPDX-License-Identifier: MIT
+#include "okno.h"
+
+#include "nastaveni.h"
+#include "platforma/barva.h"
+#include "platforma/stavovyradek.h"
+#include "platforma/zprava.h"
+#include "ui_oknoprogramu.h"
+
+#include <QCloseEvent>
+#include <QPainter>
+#include <QScreen>
+
+#include <algorithm>
+
+TOknoProgramu *OknoProgramu = nullptr;
+
+namespace {
+
+// Inset of a queen's ellipse from the borders of its cell.
+constexpr int DELTA = 5;
+
+constexpr int VyskaPaneluNastroju = 26;
+constexpr int VyskaStavovehoRadku = 23;
+constexpr int SirkaPlochy = 331;
+constexpr int VyskaPlochy = 268;
+const QPoint NavrzenaPoloha(1141, 144);
+
+} // namespace
+
+TKresliciPanel::TKresliciPanel(QWidget *Rodic)
+    : QFrame(Rodic)
+{
+}
+
+void TKresliciPanel::paintEvent(QPaintEvent *Udalost)
+{
+    QFrame::paintEvent(Udalost);
+    QPainter Platno(this);
+    emit Paint(Platno);
+}
+
+TOknoProgramu::TOknoProgramu(QWidget *Rodic)
+    : QMainWindow(Rodic)
+    , ui(std::make_unique<Ui::TOknoProgramu>())
+{
+    ui->setupUi(this);
+    setWindowIcon(QIcon(QStringLiteral(":/ikony/ravelka48.png")));
+    QIcon Ikona = windowIcon();
+    Ikona.addFile(QStringLiteral(":/ikony/ravelka32.png"));
+    Ikona.addFile(QStringLiteral(":/ikony/ravelka16.png"));
+    setWindowIcon(Ikona);
+
+    seznamObrazku = {QIcon(QStringLiteral(":/ikony/nova.png")),
+                     QIcon(QStringLiteral(":/ikony/dalsi.png")),
+                     QIcon(QStringLiteral(":/ikony/soucet.png"))};
+    ui->tlacitkoNovaUloha->setIcon(seznamObrazku[0]);
+    ui->mebnuNova->setIcon(seznamObrazku[0]);
+    ui->tlacitkoDalsiReseni->setIcon(seznamObrazku[1]);
+    ui->menuDalsiReseni->setIcon(seznamObrazku[1]);
+    ui->tlacitkoCekovyPocet->setIcon(seznamObrazku[2]);
+    ui->menuCelkovyPocet->setIcon(seznamObrazku[2]);
+
+    ui->panelNastroju->setFixedHeight(VyskaPaneluNastroju);
+    ui->StatusBar1->setFixedHeight(VyskaStavovehoRadku);
+    // The menu bar lies outside the designed client area.
+    resize(SirkaPlochy, VyskaPlochy + ui->nabidka->sizeHint().height());
+    UmistiNaObrazovku();
+
+    connect(ui->tlacitkoNovaUloha, &QAction::triggered, this, &TOknoProgramu::tlacitkoNovaUlohaClick);
+    connect(ui->mebnuNova, &QAction::triggered, this, &TOknoProgramu::tlacitkoNovaUlohaClick);
+    connect(ui->tlacitkoDalsiReseni, &QAction::triggered, this, &TOknoProgramu::menuDalsiReseniClick);
+    connect(ui->menuDalsiReseni, &QAction::triggered, this, &TOknoProgramu::menuDalsiReseniClick);
+    connect(ui->tlacitkoCekovyPocet, &QAction::triggered, this, &TOknoProgramu::menuCelkovyPocetClick);
+    connect(ui->menuCelkovyPocet, &QAction::triggered, this, &TOknoProgramu::menuCelkovyPocetClick);
+    connect(ui->MenuKonec, &QAction::triggered, this, &TOknoProgramu::MenuKonecClick);
+    connect(ui->menuOProgramu, &QAction::triggered, this, &TOknoProgramu::menuOProgramuClick);
+    connect(ui->kresliciPanel, &TKresliciPanel::Paint, this, &TOknoProgramu::kresliciPanelPaint);
+}
+
+TOknoProgramu::~TOknoProgramu() = default;
+
+void TOknoProgramu::UmistiNaObrazovku()
+{
+    // Keep the designed position where the window fits; on a smaller screen
+    // move it so that it lies wholly on the available area.
+    const QScreen *Obrazovka = QGuiApplication::screenAt(NavrzenaPoloha);
+    if (Obrazovka == nullptr)
+        Obrazovka = QGuiApplication::primaryScreen();
+    if (Obrazovka == nullptr) {
+        move(NavrzenaPoloha);
+        return;
+    }
+    const QRect Dostupna = Obrazovka->availableGeometry();
+    // Before the first show the frame is not known yet; allow for a usual one.
+    const QMargins Ram = frameGeometry().size() == size() ? QMargins(8, 32, 8, 8)
+                                                           : QMargins(x() - frameGeometry().x(), y() - frameGeometry().y(),
+                                                                      frameGeometry().right() - geometry().right(),
+                                                                      frameGeometry().bottom() - geometry().bottom());
+    const QSize Vnejsi = size().grownBy(Ram);
+    const int X = std::max(Dostupna.left(), std::min(NavrzenaPoloha.x(), Dostupna.right() + 1 - Vnejsi.width()));
+    const int Y = std::max(Dostupna.top(), std::min(NavrzenaPoloha.y(), Dostupna.bottom() + 1 - Vnejsi.height()));
+    move(X, Y);
+}
+
+void TOknoProgramu::ZmenPovoleni(bool Jak)
+{
+    ui->menuDalsiReseni->setEnabled(Jak);
+    ui->menuCelkovyPocet->setEnabled(Jak);
+    ui->tlacitkoDalsiReseni->setEnabled(Jak);
+    ui->tlacitkoCekovyPocet->setEnabled(Jak);
+}
+
+void TOknoProgramu::Zneplatni()
+{
+    // update() of a window repaints the children in the dirty area as well.
+    update();
+}
+
+void TOknoProgramu::tlacitkoNovaUlohaClick()
+{
+    ZmenPovoleni(true);
+    Resitel = std::make_unique<TResitel>(PocetDam);
+    Zneplatni();
+}
+
+void TOknoProgramu::menuDalsiReseniClick()
+{
+    if (!Resitel)
+        return;
+    if (Resitel->NajdiDalsiReseni()) {
+        JeReseni = true;
+    } else {
+        ZobrazZpravu(QStringLiteral("Upozornění"), QStringLiteral("Další řešení neexistují"),
+                     TTypZpravy::Informace, TTlacitko::OK, TTlacitko::OK);
+        JeReseni = false;
+        ZmenPovoleni(false);
+        Resitel.reset();
+    }
+    Zneplatni();
+}
+
+void TOknoProgramu::MenuKonecClick()
+{
+    close();
+}
+
+void TOknoProgramu::menuOProgramuClick()
+{
+    ZobrazZpravu(QStringLiteral("O programu"),
+                 QStringLiteral("Ravelka, program pro řešení úlohy o N dámách\r\n"
+                                "Vytvořili autoři Ravelky"),
+                 TTypZpravy::Informace, TTlacitko::Ano, TTlacitko::Ano);
+}
+
+void TOknoProgramu::menuCelkovyPocetClick()
+{
+    new TPocetCelkem(ui->StatusBar1); // releases itself when done
+}
+
+void TOknoProgramu::FormCloseQuery(bool &MuzeZavrit)
+{
+    MuzeZavrit = ZobrazZpravu(QStringLiteral("Dotaz"), QStringLiteral("Opravdu chceš skončit?"),
+                              TTypZpravy::Dotaz, TTlacitko::Ano | TTlacitko::Ne, TTlacitko::Ano)
+                 != mrNo;
+}
+
+void TOknoProgramu::closeEvent(QCloseEvent *Udalost)
+{
+    // A second close request while the question is open is not a second question.
+    if (FDotazOtevren) {
+        Udalost->ignore();
+        return;
+    }
+    FDotazOtevren = true;
+    bool MuzeZavrit = true;
+    FormCloseQuery(MuzeZavrit);
+    FDotazOtevren = false;
+    if (MuzeZavrit)
+        Udalost->accept();
+    else
+        Udalost->ignore();
+}
+
+void TOknoProgramu::kresliciPanelPaint(QPainter &Platno)
+{
+    const int Sirka = ui->kresliciPanel->width();
+    const int Vyska = ui->kresliciPanel->height();
+    NakresliSachovnici(Platno, Sirka, Vyska);
+    if (JeReseni)
+        NakresliDamy(Platno, Sirka, Vyska);
+}
+
+void TOknoProgramu::NakresliSachovnici(QPainter &Platno, int Sirka, int Vyska) const
+{
+    if (PocetDam <= 0)
+        return;
+    const int DeltaX = Sirka / PocetDam;
+    const int DeltaY = Vyska / PocetDam;
+    Platno.setRenderHint(QPainter::Antialiasing, false);
+    Platno.setPen(QPen(BarvaNaQColor(BarvaCar), 1));
+    Platno.drawLine(0, 0, Sirka, 0);
+    for (int I = 1; I < PocetDam; ++I) {
+        Platno.drawLine(0, DeltaY * I, Sirka, DeltaY * I);
+        Platno.drawLine(DeltaX * I, 0, DeltaX * I, Vyska);
+    }
+}
+
+void TOknoProgramu::NakresliDamy(QPainter &Platno, int Sirka, int Vyska) const
+{
+    if (PocetDam <= 0 || !Resitel)
+        return;
+    const int DeltaX = Sirka / PocetDam;
+    const int DeltaY = Vyska / PocetDam;
+    Platno.setRenderHint(QPainter::Antialiasing, false);
+    Platno.setPen(QPen(BarvaNaQColor(BarvaDam), 3));
+    Platno.setBrush(Qt::white);
+    const TPoleReseni &Reseni = Resitel->Reseni();
+    const int Pocet = std::min(PocetDam, int(Reseni.size()));
+    for (int K = 0; K < Pocet; ++K) {
+        const int X = DeltaX * Reseni[size_t(K)] + DELTA;
+        const int Y = DeltaY * K + DELTA;
+        // The box (X, Y)-(X2, Y2) leaves out its right and bottom edge, so the
+        // outline runs through the centres of pixels X .. X2 - 1; the pen is
+        // centred on it. Integer rectangles round unevenly at this pen width.
+        Platno.drawEllipse(QRectF(X + 0.5, Y + 0.5, DeltaX - 2 * DELTA - 1, DeltaY - 2 * DELTA - 1));
+    }
+}
+
+TOknoProgramu::TPocetCelkem::TPocetCelkem(TStavovyRadek *_Stav)
+    : Stav(_Stav)
+    , N(PocetDam)
+{
+    NastavOnTerminate([this] { ZobrazVysledek(); });
+    start(); // all fields are set; the body may run
+}
+
+void TOknoProgramu::TPocetCelkem::Execute()
+{
+    int32_t Aktualni = 0;
+    // The worker reads no settings value: everything below uses N.
+    const auto LokalniResitel = std::make_unique<TResitel>(N);
+    Procento = 0;
+    Synchronize([this] { NastavProcenta(); });
+    while (LokalniResitel->NajdiDalsiReseni()) {
+        const int32_t A = LokalniResitel->Reseni()[0];
+        if (A != Aktualni) {
+            Aktualni = A;
+            Procento = A * 100 / N;
+            Synchronize([this] { NastavProcenta(); });
+        }
+    }
+    Text = QStringLiteral("Úloha %1 dam má %2 řešení \r\na bylo třeba %3 pokusů o umístění dámy")
+               .arg(N)
+               .arg(LokalniResitel->PocetNalezenychReseni())
+               .arg(qulonglong(LokalniResitel->PocetVolani()));
+}
+
+void TOknoProgramu::TPocetCelkem::NastavProcenta()
+{
+    if (Stav)
+        Stav->SetSimpleText(QStringLiteral("%1 %").arg(Procento));
+}
+
+void TOknoProgramu::TPocetCelkem::ZobrazVysledek()
+{
+    if (Stav)
+        Stav->SetSimpleText(QStringLiteral("100 %"));
+    ZobrazZpravu(QStringLiteral("Celkový počet řešení"), Text, TTypZpravy::Informace, TTlacitko::OK,
+                 TTlacitko::OK);
+    if (Stav)
+        Stav->SetSimpleText(QString());
+}

@@ -1,0 +1,102 @@
+// SPDX-FileCopyrightText: 2026 Ravelka contributors
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "damy.h"
+#include "platforma/stavovyradek.h"
+#include "platforma/vlakno.h"
+
+#include <QFrame>
+#include <QIcon>
+#include <QList>
+#include <QMainWindow>
+#include <QPointer>
+
+#include <memory>
+
+class QPainter;
+
+namespace Ui {
+class TOknoProgramu;
+}
+
+// The drawing panel: a plain raised panel whose painting the window does.
+class TKresliciPanel final : public QFrame
+{
+    Q_OBJECT
+
+public:
+    explicit TKresliciPanel(QWidget *Rodic = nullptr);
+
+signals:
+    // Emitted on every paint, after the frame has been drawn.
+    void Paint(QPainter &Platno);
+
+protected:
+    void paintEvent(QPaintEvent *Udalost) override;
+};
+
+class TOknoProgramu final : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    class TPocetCelkem;
+
+    explicit TOknoProgramu(QWidget *Rodic = nullptr);
+    ~TOknoProgramu() override;
+    Q_DISABLE_COPY_MOVE(TOknoProgramu)
+
+    [[nodiscard]] const TResitel *AktualniResitel() const { return Resitel.get(); }
+    [[nodiscard]] bool ZobrazujeReseni() const { return JeReseni; }
+
+    void ZmenPovoleni(bool Jak);
+
+    void tlacitkoNovaUlohaClick();
+    void menuDalsiReseniClick();
+    void MenuKonecClick();
+    void menuOProgramuClick();
+    void menuCelkovyPocetClick();
+    void FormCloseQuery(bool &MuzeZavrit);
+
+    void kresliciPanelPaint(QPainter &Platno);
+    void NakresliSachovnici(QPainter &Platno, int Sirka, int Vyska) const;
+    void NakresliDamy(QPainter &Platno, int Sirka, int Vyska) const;
+
+protected:
+    void closeEvent(QCloseEvent *Udalost) override;
+
+private:
+    // The window with all its child controls repaints.
+    void Zneplatni();
+    void UmistiNaObrazovku();
+
+    std::unique_ptr<Ui::TOknoProgramu> ui;
+    // The image list of the menu and the toolbar: 0 new task, 1 next solution, 2 total count.
+    QList<QIcon> seznamObrazku;
+    std::unique_ptr<TResitel> Resitel;
+    bool JeReseni = false;
+    bool FDotazOtevren = false;
+};
+
+// Counts all solutions for the queen count in force when it was created, on
+// its own thread with its own solver, and reports to the status bar only
+// through synchronised calls. Created running; deletes itself after its result
+// has been shown.
+class TOknoProgramu::TPocetCelkem final : public TVlakno
+{
+public:
+    explicit TPocetCelkem(TStavovyRadek *_Stav); // Create
+
+private:
+    void Execute() override;
+    void NastavProcenta();
+    void ZobrazVysledek();
+
+    int32_t Procento = 0;
+    QString Text;
+    QPointer<TStavovyRadek> Stav; // not owned; touched on the GUI thread only
+    const int32_t N;
+};
+
+extern TOknoProgramu *OknoProgramu;

@@ -1,0 +1,139 @@
+# SPDX-FileCopyrightText: 2026 Ravelka contributors
+# SPDX-License-Identifier: MIT
+#
+# Shared by the end-to-end scripts: an X server of their own, a fresh HOME and
+# working directory, and the cleanup of every process they start.
+# Source it, then call e2e_start.
+
+set -euo pipefail
+
+E2E_PIDS=()
+E2E_TMP=""
+
+e2e_fail() {
+    echo "FAIL: $*" >&2
+    if [ -n "${DISPLAY:-}" ] && [ -n "$E2E_TMP" ]; then
+        import -window root "$E2E_TMP/selhani.png" 2>/dev/null && echo "screenshot: $E2E_TMP/selhani.png (kept)" >&2
+        E2E_KEEP=1
+    fi
+    exit 1
+}
+
+e2e_cleanup() {
+    local pid
+    for pid in "${E2E_PIDS[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    for pid in "${E2E_PIDS[@]}"; do
+        wait "$pid" 2>/dev/null || true
+    done
+    if [ -n "$E2E_TMP" ] && [ -z "${E2E_KEEP:-}" ]; then
+        rm -rf "$E2E_TMP"
+    fi
+}
+trap e2e_cleanup EXIT
+
+# Starts Xvfb on a free display (it picks the number itself and writes it to
+# the descriptor given), with a fresh HOME. Sets DISPLAY, HOME, E2E_TMP.
+e2e_start() {
+    E2E_TMP=$(mktemp -d /tmp/ravelka-e2e.XXXXXX)
+    mkdir -p "$E2E_TMP/home" "$E2E_TMP/prace"
+    export HOME="$E2E_TMP/home"
+    export XDG_CONFIG_HOME="$HOME/.config" XDG_RUNTIME_DIR="$E2E_TMP/run"
+    mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+    unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+    Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
+    E2E_PIDS+=($!)
+    local i
+    for i in $(seq 100); do
+        [ -s "$E2E_TMP/display" ] && break
+        sleep 0.1
+    done
+    [ -s "$E2E_TMP/display" ] || e2e_fail "Xvfb did not start"
+    export DISPLAY=":$(head -n1 "$E2E_TMP/display")"
+}
+
+# Starts the program in the working directory given; sets E2E_APP_PID.
+e2e_run_app() {
+    local dir=$1
+    shift
+    (cd "$dir" && exec "$@") >"$E2E_TMP/app.log" 2>&1 &
+    E2E_APP_PID=$!
+    E2E_PIDS+=("$E2E_APP_PID")
+}
+
+# Waits for a visible window whose title is exactly $1; prints its id.
+e2e_wait_window() {
+    local title=$1 id="" i
+    for i in $(seq 200); do
+        id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n1 || true)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.05
+    done
+    return 1
+}
+
+# Waits until no visible window titled exactly $1 is left.
+e2e_wait_gone() {
+    local title=$1 i
+    for i in $(seq 200); do
+        xdotool search --onlyvisible --name "^${title}\$" >/dev/null 2>&1 || return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+# Sends one key to the one visible window titled exactly $1, then releases
+# every modifier so nothing stays held down on the display.
+e2e_key() {
+    local title=$1 key=$2 id
+    id=$(e2e_wait_window "$title") || e2e_fail "no window '$title' for key $key"
+    # No window manager here: give it the input focus, then type through XTEST
+    # (events sent to a window directly are often ignored).
+    xdotool windowfocus --sync "$id" 2>/dev/null || xdotool windowfocus "$id" 2>/dev/null || true
+    sleep 0.1
+    xdotool key --clearmodifiers "$key"
+    xdotool keyup Return Escape Tab space Down Up 2>/dev/null || true
+}
+
+# Clicks at (x, y) of the root window.
+e2e_click() {
+    xdotool mousemove --sync "$1" "$2" click 1
+}
+
+# Waits for the program to end; sets E2E_RC to its exit code. Not to be called
+# in a subshell: only this shell can wait for its child.
+e2e_wait_exit() {
+    local i
+    for i in $(seq 300); do
+        if ! kill -0 "$E2E_APP_PID" 2>/dev/null; then
+            E2E_RC=0
+            wait "$E2E_APP_PID" || E2E_RC=$?
+            return 0
+        fi
+        sleep 0.05
+    done
+    return 1
+}
+
+# The colour of the root window's pixel (x, y) as rrggbb.
+e2e_pixel() {
+    convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' | tr 'A-F' 'a-f'
+}
+
+# Window geometry: sets WX, WY, WW, WH.
+e2e_geometry() {
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    WX=$X WY=$Y WW=$WIDTH WH=$HEIGHT
+}
+
+# The first pixel of colour $2 (rrggbb) within the region $3 (WxH+X+Y) of
+# screenshot $1, as "x y" on the root window.
+e2e_find_colour() {
+    local shot=$1 colour=$2 region=$3 ox oy
+    ox=$(echo "$region" | cut -d+ -f2)
+    oy=$(echo "$region" | cut -d+ -f3)
+    convert "$shot" -crop "$region" +repage -depth 8 txt:- |
+        awk -v c="#${colour^^}" -v ox="$ox" -v oy="$oy" -F'[,: ]+' \
+            'index(toupper($0), c) { print $1 + ox, $2 + oy; exit }'
+}

@@ -1,0 +1,197 @@
+// SPDX-FileCopyrightText: 2026 Ravelka contributors
+// SPDX-License-Identifier: MIT
+#include "nastaveni.h"
+#include "odpovidac.h"
+#include "okno.h"
+#include "platforma/stavovyradek.h"
+#include "platforma/vlakno.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+
+#include <memory>
+
+// The background count: what the status bar shows through every synchronised
+// call, the result box, and several counts at once.
+class TestPocetCelkem final : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TOknoProgramu> Okno;
+    TStavovyRadek *Stav = nullptr;
+    QStringList Texty; // every text the status bar was given, in order
+
+    static QString Vysledek(int N, int Reseni, qulonglong Pokusu)
+    {
+        return QStringLiteral("Úloha %1 dam má %2 řešení \r\na bylo třeba %3 pokusů o umístění dámy")
+            .arg(N)
+            .arg(Reseni)
+            .arg(Pokusu);
+    }
+
+    // What the end of a count adds: "100 %" while the box is open, then empty.
+    static QStringList Konec() { return {QStringLiteral("100 %"), QString()}; }
+
+    void SpustPocet() const { Okno->findChild<QAction *>(QStringLiteral("menuCelkovyPocet"))->trigger(); }
+
+    // Counts release themselves once their result has been shown.
+    static void PockejNaKonec(int Sekund)
+    {
+        QTRY_COMPARE_WITH_TIMEOUT(TVlakno::PocetZivych(), 0, Sekund * 1000);
+    }
+
+private slots:
+    void init()
+    {
+        ObnovVychozi();
+        Texty.clear();
+        Okno = std::make_unique<TOknoProgramu>();
+        Okno->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Okno.get()));
+        Stav = Okno->findChild<TStavovyRadek *>(QStringLiteral("StatusBar1"));
+        connect(Stav, &TStavovyRadek::SimpleTextNastaven, this, [this](const QString &Text) { Texty.append(Text); });
+        // The command is enabled from New task on.
+        Okno->findChild<QAction *>(QStringLiteral("tlacitkoNovaUloha"))->trigger();
+    }
+
+    void cleanup()
+    {
+        PockejNaKonec(120);
+        Okno.reset();
+    }
+
+    void prubehAVysledek_data()
+    {
+        QTest::addColumn<int>("N");
+        QTest::addColumn<QStringList>("Procenta");
+        QTest::addColumn<int>("Reseni");
+        QTest::addColumn<qulonglong>("Pokusu");
+        QTest::addRow("4 dámy") << 4 << QStringList{"0 %", "25 %", "50 %"} << 2 << 60ULL;
+        QTest::addRow("6 dam") << 6 << QStringList{"0 %", "16 %", "33 %", "50 %", "66 %"} << 4 << 894ULL;
+        // The first 8-queens solution has its column-0 queen in row 0: no report for it.
+        QTest::addRow("8 dam") << 8 << QStringList{"0 %", "12 %", "25 %", "37 %", "50 %", "62 %", "75 %", "87 %"}
+                               << 92 << 15720ULL;
+    }
+
+    void prubehAVysledek()
+    {
+        QFETCH(int, N);
+        QFETCH(QStringList, Procenta);
+        QFETCH(int, Reseni);
+        QFETCH(qulonglong, Pokusu);
+        PocetDam = N;
+        QString StavPriVysledku;
+        TOdpovidac Odpovidac([&](QWidget *Box) {
+            StavPriVysledku = Stav->SimpleText();
+            QTest::keyClick(Box, Qt::Key_Return);
+            return true;
+        });
+        SpustPocet();
+        PockejNaKonec(30);
+
+        QCOMPARE(Odpovidac.Zaznamy().size(), 1);
+        const TZaznamOkna &Box = Odpovidac.Zaznamy().first();
+        QCOMPARE(Box.Titulek, QStringLiteral("Celkový počet řešení"));
+        QCOMPARE(Box.Text, Vysledek(N, Reseni, Pokusu));
+        QCOMPARE(Box.Tlacitka.size(), 1);
+        QCOMPARE(Box.Ikona, int(QMessageBox::Information));
+        QCOMPARE(StavPriVysledku, QStringLiteral("100 %"));
+        QCOMPARE(Texty, Procenta + Konec());
+        QCOMPARE(Stav->SimpleText(), QString());
+    }
+
+    void patnactDam()
+    {
+        PocetDam = 15;
+        TOdpovidac Odpovidac;
+        SpustPocet();
+        PockejNaKonec(300);
+        QCOMPARE(Odpovidac.Zaznamy().size(), 1);
+        // More attempts than a signed 32-bit number holds.
+        QCOMPARE(Odpovidac.Zaznamy().first().Text, Vysledek(15, 2279184, 2532748320ULL));
+        QStringList Procenta;
+        for (int Radek = 0; Radek < 15; ++Radek)
+            Procenta.append(QStringLiteral("%1 %").arg(Radek * 100 / 15));
+        QCOMPARE(Texty, Procenta + Konec());
+    }
+
+    void dvaPoctyNajednou()
+    {
+        // The first box stays open until the second one has appeared over it.
+        PocetDam = 9;
+        QList<QPointer<QWidget>> Otevrene;
+        TOdpovidac Odpovidac([&](QWidget *Box) {
+            if (!Otevrene.contains(Box))
+                Otevrene.append(Box);
+            if (Otevrene.size() < 2)
+                return false;
+            for (const QPointer<QWidget> &Okno : Otevrene)
+                if (Okno)
+                    QMetaObject::invokeMethod(Okno, [Okno] { QTest::keyClick(Okno, Qt::Key_Return); },
+                                              Qt::QueuedConnection);
+            return true;
+        });
+        SpustPocet();
+        SpustPocet();
+        PockejNaKonec(60);
+        QCOMPARE(Odpovidac.Zaznamy().size(), 2);
+        for (const TZaznamOkna &Box : Odpovidac.Zaznamy())
+            QCOMPARE(Box.Text, Vysledek(9, 352, 72378));
+        QCOMPARE(Texty.count(QStringLiteral("100 %")), 2);
+        QCOMPARE(Texty.count(QStringLiteral("0 %")), 2);
+        QCOMPARE(Stav->SimpleText(), QString());
+    }
+
+    void zmenaPoctuDamBehemPoctu()
+    {
+        PocetDam = 10;
+        // Once the count has reported its start, the settings change under it.
+        bool Zmeneno = false;
+        connect(Stav, &TStavovyRadek::SimpleTextNastaven, this, [&Zmeneno] {
+            if (!Zmeneno) {
+                Zmeneno = true;
+                PocetDam = 4;
+            }
+        });
+        TOdpovidac Odpovidac;
+        SpustPocet();
+        PockejNaKonec(60);
+        QVERIFY(Zmeneno);
+        QCOMPARE(Odpovidac.Zaznamy().size(), 1);
+        QCOMPARE(Odpovidac.Zaznamy().first().Text, Vysledek(10, 724, 348150));
+        QStringList Procenta;
+        for (int Radek = 0; Radek < 10; ++Radek)
+            Procenta.append(QStringLiteral("%1 %").arg(Radek * 10));
+        QCOMPARE(Texty, Procenta + Konec());
+    }
+
+    void pocetBehemModalnihoOkna()
+    {
+        // A count that ends while another modal window is open reports and
+        // shows its box over it.
+        PocetDam = 8;
+        QMessageBox Jine(QMessageBox::Information, QStringLiteral("Jiné"), QStringLiteral("jiné okno"));
+        bool VysledekNadJinym = false;
+        TOdpovidac Odpovidac([&](QWidget *Box) {
+            if (Box == &Jine)
+                return false; // keep it open
+            VysledekNadJinym = Jine.isVisible();
+            QTest::keyClick(Box, Qt::Key_Return);
+            QMetaObject::invokeMethod(&Jine, [&Jine] { Jine.accept(); }, Qt::QueuedConnection);
+            return true;
+        });
+        QTimer::singleShot(0, this, [this] { SpustPocet(); });
+        Jine.exec();
+        PockejNaKonec(30);
+        QVERIFY(VysledekNadJinym);
+        QCOMPARE(Odpovidac.Zaznamy().last().Titulek, QStringLiteral("Celkový počet řešení"));
+        QCOMPARE(Odpovidac.Zaznamy().last().Text, Vysledek(8, 92, 15720));
+        QCOMPARE(Texty.size(), 10);
+    }
+};
+
+QTEST_MAIN(TestPocetCelkem)
+#include "test_pocetcelkem.moc"

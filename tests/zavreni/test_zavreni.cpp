@@ -1,0 +1,54 @@
+// SPDX-FileCopyrightText: 2026 Ravelka contributors
+// SPDX-License-Identifier: MIT
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#ifndef RIDIC_CESTA
+#error "RIDIC_CESTA must name the driver program"
+#endif
+
+// Closing the program while counts are running, many times over: it must end
+// at once with exit code 0, show no result, and still save the settings.
+class TestZavreni final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void zavreniBehemPoctu()
+    {
+        constexpr int Behu = 50;
+        for (int Beh = 0; Beh < Behu; ++Beh) {
+            QTemporaryDir Adresar;
+            QVERIFY(Adresar.isValid());
+            QProcess Program;
+            Program.setWorkingDirectory(Adresar.path());
+            QProcessEnvironment Prostredi = QProcessEnvironment::systemEnvironment();
+            Prostredi.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+            Prostredi.insert(QStringLiteral("HOME"), Adresar.path());
+            // From closing at once to closing while the counts report.
+            Prostredi.insert(QStringLiteral("RIDIC_ZPOZDENI_MS"), QString::number((Beh % 5) * 15));
+            Program.setProcessEnvironment(Prostredi);
+            Program.start(QStringLiteral(RIDIC_CESTA), {});
+            QVERIFY(Program.waitForStarted());
+            // A hang is the failure looked for; the bound is generous.
+            if (!Program.waitForFinished(120000)) {
+                Program.kill();
+                Program.waitForFinished();
+                QFAIL(qPrintable(QStringLiteral("run %1 did not end").arg(Beh)));
+            }
+            const QString Chyby = QString::fromUtf8(Program.readAllStandardError());
+            QVERIFY2(Program.exitStatus() == QProcess::NormalExit, qPrintable(Chyby));
+            QVERIFY2(Program.exitCode() == 0, qPrintable(QStringLiteral("run %1: exit %2\n%3").arg(Beh).arg(Program.exitCode()).arg(Chyby)));
+            QVERIFY2(!Chyby.contains(QStringLiteral("VYSLEDEK")), qPrintable(Chyby));
+            // The exit hook saved the queen count of the run.
+            QFile Soubor(Adresar.filePath(QStringLiteral("damy.conf")));
+            QVERIFY2(Soubor.open(QIODevice::ReadOnly), qPrintable(QStringLiteral("run %1: no damy.conf").arg(Beh)));
+            QCOMPARE(Soubor.readAll().left(4), QByteArray("\x0F\x00\x00\x00", 4));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestZavreni)
+#include "test_zavreni.moc"
