@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "damy.h"
 
+#include <algorithm>
 #include <bit>
 #include <cassert>
+#include <cstddef>
 #include <stdexcept>
 
 TResitel::TResitel(int32_t PocetDam)
@@ -14,89 +16,104 @@ TResitel::TResitel(int32_t PocetDam)
     if (N <= 0)
         return;
     FReseni.assign(static_cast<std::size_t>(N), -1);
-    FDeska = (uint64_t{1} << N) - 1;
-    FZarazka = uint64_t{1} << N;
-    // Nothing attacks the first column; the other columns get their masks
-    // when a queen is placed left of them.
-    FSloupce[0].Volne = FDeska | FZarazka;
+    FDeska = static_cast<uint32_t>((uint64_t{1} << N) - 1);
+    // Nothing attacks the first column; the others get their masks when a
+    // queen is placed left of them.
+    FSloupce[0].Zbyva = FDeska;
 }
 
-// The plain test walks the columns left of M; the masks already hold their
-// verdict, so only the count of tests is kept honest here.
-bool TResitel::Bezpecna(int32_t K, int32_t M)
+// The helpers are inline so that they fold into the search loop even in a
+// position-independent build, where an exported member is never inlined.
+
+// The masks already hold the verdict of the plain walk over the columns to
+// the left; what has to be kept is the count of tests.
+inline bool TResitel::Bezpecna(int32_t K, int32_t M, uint64_t &Volani) const
 {
-    ++FPocetVolani;
-    return ((FSloupce[static_cast<std::size_t>(M)].Volne >> K) & 1U) != 0;
+    ++Volani;
+    const TSloupec &S = FSloupce[static_cast<std::size_t>(M)];
+    return (((S.Radky | S.DiagNahoru | S.DiagDolu) >> K) & 1U) == 0;
 }
 
-// The plain search tests every row from Radka + 1 up to the safe one it finds
-// (or up to N - 1). The bit scan jumps straight there, and the rows it skips
-// are counted as the failed tests they would have been.
-int32_t TResitel::NajdiDalsiBezpecnouRadku(int32_t Radka, int32_t Sloupec)
+// Zbyva holds the safe rows of Sloupec above Radka. The plain search tests
+// every row from Radka + 1 up to the safe one it finds (or up to N - 1); the
+// bit scan jumps straight there, and the rows it skips are counted as the
+// failed tests they would have been.
+inline int32_t TResitel::NajdiDalsiBezpecnouRadku(int32_t Radka, int32_t Sloupec, uint32_t &Zbyva,
+                                                  uint64_t &Volani) const
 {
-    const uint64_t Vyssi = ~uint64_t{0} << (Radka + 1);
-    const auto Radka2 =
-        static_cast<int32_t>(std::countr_zero(FSloupce[static_cast<std::size_t>(Sloupec)].Volne & Vyssi));
-    if (Radka2 >= N) {
-        FPocetVolani += static_cast<uint64_t>(N - 1 - Radka);
+    if (Zbyva == 0) {
+        Volani += static_cast<uint64_t>(N - 1 - Radka);
         return N;
     }
-    FPocetVolani += static_cast<uint64_t>(Radka2 - 1 - Radka);
-    [[maybe_unused]] const bool Ok = Bezpecna(Radka2, Sloupec);
+    const auto Dalsi = static_cast<int32_t>(std::countr_zero(Zbyva));
+    Zbyva &= Zbyva - 1;
+    Volani += static_cast<uint64_t>(Dalsi - 1 - Radka);
+    [[maybe_unused]] const bool Ok = Bezpecna(Dalsi, Sloupec, Volani);
     assert(Ok);
-    return Radka2;
+    return Dalsi;
 }
 
-// Masks of the next column after a queen goes to Radka (>= 0) in Sloupec.
-void TResitel::Poloz(int32_t Sloupec, int32_t Radka)
-{
-    const TSloupec &S = FSloupce[static_cast<std::size_t>(Sloupec)];
-    TSloupec &D = FSloupce[static_cast<std::size_t>(Sloupec) + 1];
-    const uint64_t Bit = uint64_t{1} << Radka;
-    D.Radky = S.Radky | Bit;
-    D.DiagNahoru = (S.DiagNahoru | Bit) << 1;
-    D.DiagDolu = (S.DiagDolu | Bit) >> 1;
-    D.Volne = (~(D.Radky | D.DiagNahoru | D.DiagDolu) & FDeska) | FZarazka;
-}
-
+// The column being searched and the count live in locals; FSloupce keeps the
+// columns below for backtracking and for the next request.
 const TPoleReseni *TResitel::ResOdSloupce(int32_t M)
 {
+    int32_t *const Reseni = FReseni.data();
+    const uint32_t Deska = FDeska;
+    const int32_t Posledni = N - 1;
+    uint64_t Volani = FPocetVolani;
     int32_t K = M;
-    while (K >= 0) {
-        const auto k = static_cast<std::size_t>(K);
-        const int32_t R = NajdiDalsiBezpecnouRadku(FReseni[k], K);
-        if (R < N) {
-            FReseni[k] = R;
-            ++K;
-            if (K == N)
+    TSloupec S = FSloupce[static_cast<std::size_t>(K)];
+    int32_t Radka = Reseni[K];
+    for (;;) {
+        Radka = NajdiDalsiBezpecnouRadku(Radka, K, S.Zbyva, Volani);
+        if (Radka < N) {
+            Reseni[K] = Radka;
+            FSloupce[static_cast<std::size_t>(K)].Zbyva = S.Zbyva;
+            if (K == Posledni) {
+                FPocetVolani = Volani;
                 return &FReseni;
-            Poloz(K - 1, R);
+            }
+            const uint32_t Bit = uint32_t{1} << Radka;
+            S.Radky |= Bit;
+            S.DiagNahoru = (S.DiagNahoru | Bit) << 1;
+            S.DiagDolu = (S.DiagDolu | Bit) >> 1;
+            S.Zbyva = ~(S.Radky | S.DiagNahoru | S.DiagDolu) & Deska;
+            ++K;
+            TSloupec &D = FSloupce[static_cast<std::size_t>(K)];
+            D.Radky = S.Radky;
+            D.DiagNahoru = S.DiagNahoru;
+            D.DiagDolu = S.DiagDolu;
+            Radka = -1;
         } else {
-            FReseni[k] = -1;
-            --K;
+            // An exhausted column is not read again until a queen is placed
+            // there, so it is cleared only once the whole board is spent.
+            if (--K < 0) {
+                FPocetVolani = Volani;
+                std::fill(FReseni.begin(), FReseni.end(), -1);
+                // Every row of the first column is untried again, should the
+                // search start over from there.
+                FSloupce[0].Zbyva = Deska;
+                return nullptr;
+            }
+            S = FSloupce[static_cast<std::size_t>(K)];
+            Radka = Reseni[K];
         }
     }
-    return nullptr;
 }
 
 // Once the board is spent the next request resumes at the last column with
-// every column empty, exactly like the plain loop. There an empty column (-1)
-// still reaches into the board along the rising diagonal, a queen one row
-// below row 0, so the masks are rebuilt from the placement that way.
+// every column empty, as the plain loop does. There an empty column (-1)
+// still reaches into the board along the rising diagonal, like a queen one
+// row below row 0, so column k sees rows 0..k-1 attacked.
 void TResitel::ObnovMasky()
 {
-    for (int32_t Sloupec = 0; Sloupec + 1 < N; ++Sloupec) {
-        const int32_t Radka = FReseni[static_cast<std::size_t>(Sloupec)];
-        if (Radka >= 0) {
-            Poloz(Sloupec, Radka);
-            continue;
-        }
-        const TSloupec &S = FSloupce[static_cast<std::size_t>(Sloupec)];
-        TSloupec &D = FSloupce[static_cast<std::size_t>(Sloupec) + 1];
-        D.Radky = S.Radky;
+    for (std::size_t Sloupec = 1; Sloupec < FReseni.size(); ++Sloupec) {
+        const TSloupec &S = FSloupce[Sloupec - 1];
+        TSloupec &D = FSloupce[Sloupec];
+        D.Radky = 0;
         D.DiagNahoru = (S.DiagNahoru << 1) | 1U;
-        D.DiagDolu = S.DiagDolu >> 1;
-        D.Volne = (~(D.Radky | D.DiagNahoru | D.DiagDolu) & FDeska) | FZarazka;
+        D.DiagDolu = 0;
+        D.Zbyva = ~D.DiagNahoru & FDeska;
     }
 }
 

@@ -28,25 +28,25 @@ public:
     [[nodiscard]] uint64_t PocetVolani() const { return FPocetVolani; }
 
 private:
-    // The masks are 64-bit so that shifting past row N never overflows;
-    // beyond 32 queens the constructor throws std::invalid_argument
-    // (enumerating such a board in order would not finish anyway).
+    // Rows fit 32-bit masks, so boards above 32 queens are refused with
+    // std::invalid_argument; enumerating one in order would never finish.
     static constexpr int32_t MaxDam = 32;
 
-    // What the columns left of a column attack there. Volne has a bit for
-    // every safe row plus a stop bit at N, so a scan always ends by N.
+    // What the columns left of a column attack there, and which of its safe
+    // rows the search has not tried yet.
     struct TSloupec
     {
-        uint64_t Radky = 0;
-        uint64_t DiagNahoru = 0; // moves one row up per column
-        uint64_t DiagDolu = 0;   // moves one row down per column
-        uint64_t Volne = 0;
+        uint32_t Radky = 0;
+        uint32_t DiagNahoru = 0; // moves one row up per column
+        uint32_t DiagDolu = 0;   // moves one row down per column
+        uint32_t Zbyva = 0;
     };
 
-    bool Bezpecna(int32_t K, int32_t M);
-    int32_t NajdiDalsiBezpecnouRadku(int32_t Radka, int32_t Sloupec);
+    // The count of tests goes through Volani, which ResOdSloupce keeps in a
+    // register and hands back to FPocetVolani when it returns.
+    bool Bezpecna(int32_t K, int32_t M, uint64_t &Volani) const;
+    int32_t NajdiDalsiBezpecnouRadku(int32_t Radka, int32_t Sloupec, uint32_t &Zbyva, uint64_t &Volani) const;
     const TPoleReseni *ResOdSloupce(int32_t M);
-    void Poloz(int32_t Sloupec, int32_t Radka);
     void ObnovMasky();
 
     int32_t N;
@@ -54,7 +54,6 @@ private:
     int32_t FPocetNalezenychReseni = 0;
     uint64_t FPocetVolani = 0;
 
-    uint64_t FDeska = 0;   // rows 0..N-1
-    uint64_t FZarazka = 0; // the stop bit N
-    std::array<TSloupec, MaxDam + 1> FSloupce{};
+    uint32_t FDeska = 0; // rows 0..N-1
+    std::array<TSloupec, MaxDam> FSloupce{};
 };

@@ -103,6 +103,9 @@ private slots:
     void velkaDeska();
     void protiLiteralnimu_data();
     void protiLiteralnimu();
+    void velkeDesky_data();
+    void velkeDesky();
+    void nejvetsiDeska();
     void uzavrenyTvar_data();
     void uzavrenyTvar();
 };
@@ -238,8 +241,8 @@ void TestDamy::prazdnaDeska()
 
 void TestDamy::velkaDeska()
 {
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, TResitel(33));
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, TResitel(std::numeric_limits<int32_t>::max()));
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, TResitel{33});
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, TResitel{std::numeric_limits<int32_t>::max()});
 }
 
 void TestDamy::protiLiteralnimu_data()
@@ -270,6 +273,42 @@ void TestDamy::protiLiteralnimu()
             ++Nepravd;
         ++Krok;
     }
+}
+
+void TestDamy::velkeDesky_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("pozadavku");
+    QTest::addRow("N=20") << 20 << 5;
+    QTest::addRow("N=24") << 24 << 5;
+}
+
+// The first requests on wide boards, where the high rows of the masks are in
+// play, still match the plain loop.
+void TestDamy::velkeDesky()
+{
+    QFETCH(int, n);
+    QFETCH(int, pozadavku);
+    TResitel Resitel(n);
+    TLiteralniResitel Vzor(n);
+    for (int Krok = 0; Krok < pozadavku; ++Krok) {
+        const QByteArray Kde = "request " + QByteArray::number(Krok);
+        QVERIFY2(Resitel.NajdiDalsiReseni(), Kde.constData());
+        QVERIFY2(Vzor.NajdiDalsiReseni(), Kde.constData());
+        QVERIFY2(JeReseni(Resitel.Reseni()), Kde.constData());
+        QVERIFY2(Resitel.Reseni() == Vzor.Reseni(), Kde.constData());
+        QVERIFY2(Resitel.PocetVolani() == Vzor.PocetVolani(), Kde.constData());
+    }
+}
+
+// 32 queens use every bit of a row mask; the plain loop is too slow to
+// compare here, so the first placement is checked on its own.
+void TestDamy::nejvetsiDeska()
+{
+    TResitel Resitel(32);
+    QVERIFY(Resitel.NajdiDalsiReseni());
+    QVERIFY(JeReseni(Resitel.Reseni()));
+    QCOMPARE(Resitel.PocetNalezenychReseni(), 1);
 }
 
 void TestDamy::uzavrenyTvar_data()

@@ -1,0 +1,175 @@
+// SPDX-FileCopyrightText: 2026 Ravelka contributors
+// SPDX-License-Identifier: MIT
+#include "damy.h"
+#include "literalniresitel.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct TCisla
+{
+    uint64_t Reseni;
+    uint64_t Volani;
+};
+
+// Known totals; a variant that disagrees is reported as an error, not a time.
+TCisla Ocekavana(int64_t n)
+{
+    switch (n) {
+    case 12: return {14200, 10103868};
+    case 13: return {73712, 59815314};
+    case 14: return {365596, 377901398};
+    case 15: return {2279184, 2532748320};
+    default: return {0, 0};
+    }
+}
+
+template<typename Resitel>
+void Vycet(benchmark::State &State)
+{
+    const auto n = static_cast<int32_t>(State.range(0));
+    const TCisla Cil = Ocekavana(n);
+    for ([[maybe_unused]] auto _ : State) {
+        Resitel R(n);
+        uint64_t Reseni = 0;
+        while (R.NajdiDalsiReseni())
+            ++Reseni;
+        uint64_t Volani = R.PocetVolani();
+        benchmark::DoNotOptimize(Reseni);
+        benchmark::DoNotOptimize(Volani);
+        if (Reseni != Cil.Reseni || Volani != Cil.Volani) {
+            State.SkipWithError("totals differ from the known figures");
+            break;
+        }
+    }
+}
+
+void BM_Nase(benchmark::State &State) { Vycet<TResitel>(State); }
+void BM_Literalni(benchmark::State &State) { Vycet<TLiteralniResitel>(State); }
+
+// The least any solver that keeps the exact count can do: no placement, no
+// order kept between requests, the last column counted by popcount.
+struct TStrop
+{
+    int32_t N = 0;
+    uint64_t Deska = 0;
+    uint64_t Reseni = 0;
+    uint64_t Volani = 0;
+
+    void Projdi(int32_t Sloupec, uint64_t Radky, uint64_t Nahoru, uint64_t Dolu)
+    {
+        // Entering a column, the plain search tests each of its N rows once.
+        Volani += static_cast<uint64_t>(N);
+        uint64_t Volne = ~(Radky | Nahoru | Dolu) & Deska;
+        if (Sloupec == N - 1) {
+            Reseni += static_cast<uint64_t>(std::popcount(Volne));
+            return;
+        }
+        while (Volne != 0) {
+            const uint64_t Bit = Volne & (~Volne + 1);
+            Volne ^= Bit;
+            Projdi(Sloupec + 1, Radky | Bit, (Nahoru | Bit) << 1, (Dolu | Bit) >> 1);
+        }
+    }
+};
+
+void BM_Strop(benchmark::State &State)
+{
+    const auto n = static_cast<int32_t>(State.range(0));
+    const TCisla Cil = Ocekavana(n);
+    for ([[maybe_unused]] auto _ : State) {
+        TStrop S;
+        S.N = n;
+        S.Deska = (uint64_t{1} << n) - 1;
+        S.Projdi(0, 0, 0, 0);
+        benchmark::DoNotOptimize(S.Reseni);
+        benchmark::DoNotOptimize(S.Volani);
+        if (S.Reseni != Cil.Reseni || S.Volani != Cil.Volani) {
+            State.SkipWithError("totals differ from the known figures");
+            break;
+        }
+    }
+}
+
+BENCHMARK(BM_Nase)->DenseRange(12, 15)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Strop)->DenseRange(12, 15)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Literalni)->DenseRange(12, 13)->Unit(benchmark::kMillisecond);
+// The oracle needs tens of seconds for 15 queens; one pass is enough.
+BENCHMARK(BM_Literalni)->DenseRange(14, 15)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Prints as usual and keeps the best real time per iteration of each run.
+class TSberac final : public benchmark::ConsoleReporter
+{
+public:
+    std::map<std::pair<std::string, std::string>, double> Casy; // seconds
+    bool Chyba = false;
+
+    void ReportRuns(const std::vector<Run> &Behy) override
+    {
+        for (const Run &B : Behy) {
+            if (B.run_type != Run::RT_Iteration)
+                continue;
+            if (B.error_occurred || B.iterations == 0) {
+                Chyba = Chyba || B.error_occurred;
+                continue;
+            }
+            const double Cas = B.real_accumulated_time / static_cast<double>(B.iterations);
+            const auto Klic = std::make_pair(B.run_name.function_name, B.run_name.args);
+            const auto It = Casy.find(Klic);
+            Casy[Klic] = It == Casy.end() ? Cas : std::min(It->second, Cas);
+        }
+        ConsoleReporter::ReportRuns(Behy);
+    }
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    TSberac Sberac;
+    benchmark::RunSpecifiedBenchmarks(&Sberac);
+    benchmark::Shutdown();
+
+    const auto Cas = [&](const char *Funkce, int n) {
+        const auto It = Sberac.Casy.find({Funkce, std::to_string(n)});
+        return It == Sberac.Casy.end() ? -1.0 : It->second;
+    };
+    std::printf("\n%3s %12s %12s %12s %12s %13s\n", "N", "ours ms", "oracle ms", "ceiling ms", "oracle/ours",
+                "ours/ceiling");
+    for (int n = 12; n <= 15; ++n) {
+        const double Nase = Cas("BM_Nase", n);
+        const double Vzor = Cas("BM_Literalni", n);
+        const double Strop = Cas("BM_Strop", n);
+        std::printf("%3d", n);
+        for (const double T : {Nase, Vzor, Strop}) {
+            if (T < 0)
+                std::printf(" %12s", "-");
+            else
+                std::printf(" %12.1f", T * 1e3);
+        }
+        if (Nase > 0 && Vzor > 0)
+            std::printf(" %11.1fx", Vzor / Nase);
+        else
+            std::printf(" %12s", "-");
+        if (Nase > 0 && Strop > 0)
+            std::printf(" %12.2fx", Nase / Strop);
+        else
+            std::printf(" %13s", "-");
+        std::printf("\n");
+    }
+    std::printf("targets for N = 14, 15: oracle/ours >= 18x, ours/ceiling <= 1.5x\n");
+    return Sberac.Chyba ? 1 : 0;
+}
