@@ -59,8 +59,10 @@ test-fuzz: deps
 	cmake --build build-fuzz -j $(JOBS)
 	cd build-fuzz && $(CTEST) -L fuzz
 
+# -O2 as Debian builds its packages, so the figures are those of the program shipped.
 bench: deps
-	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DRAVELKA_BENCH=ON -DRAVELKA_TESTS=OFF $(CMAKE_FLAGS)
+	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+		-DRAVELKA_BENCH=ON -DRAVELKA_TESTS=OFF $(CMAKE_FLAGS)
 	cmake --build build-bench -j $(JOBS)
 	./build-bench/bench/bench_damy
 	./build-bench/bench/bench_start

@@ -2,6 +2,15 @@
 // SPDX-License-Identifier: MIT
 #include "damy.h"
 #include "literalniresitel.h"
+#include "nastaveni.h"
+#include "okno.h"
+#include "platforma/vlakno.h"
+#include "platforma/zprava.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -101,7 +110,75 @@ void BM_Strop(benchmark::State &State)
     }
 }
 
+// The whole command "Celkový počet řešení": from the click until the result
+// box shows its text, the count running on the worker and reporting through
+// synchronised calls. Meanwhile a 1 ms timer on the GUI thread records the
+// longest time the GUI thread was not free to serve it.
+class TSledovac final : public QObject
+{
+public:
+    QString Text;
+    bool Hotovo = false;
+
+protected:
+    bool eventFilter(QObject *Objekt, QEvent *Udalost) override
+    {
+        if (Udalost->type() == QEvent::Show) {
+            if (auto *Box = qobject_cast<TOknoZpravy *>(Objekt)) {
+                Text = Box->PuvodniText();
+                Hotovo = true;
+                QMetaObject::invokeMethod(Box, &QDialog::reject, Qt::QueuedConnection);
+            }
+        }
+        return false;
+    }
+};
+
+void BM_PocetCelkem(benchmark::State &State)
+{
+    const auto n = static_cast<int32_t>(State.range(0));
+    const TCisla Cisla = Ocekavana(n);
+    const QString Ocekavany = QStringLiteral("Úloha %1 dam má %2 řešení \r\na bylo třeba %3 pokusů o umístění dámy")
+                                  .arg(n)
+                                  .arg(Cisla.Reseni)
+                                  .arg(Cisla.Volani);
+    TOknoProgramu Okno;
+    PocetDam = n;
+    TSledovac Sledovac;
+    qApp->installEventFilter(&Sledovac);
+    QElapsedTimer Mezi;
+    qint64 NejdelsiMezera = 0;
+    QTimer Tikac;
+    Tikac.setTimerType(Qt::PreciseTimer);
+    Tikac.setInterval(1);
+    QObject::connect(&Tikac, &QTimer::timeout, [&] {
+        NejdelsiMezera = std::max(NejdelsiMezera, Mezi.nsecsElapsed());
+        Mezi.start();
+    });
+    for (auto _ : State) {
+        Sledovac.Hotovo = false;
+        QElapsedTimer Hodiny;
+        Hodiny.start();
+        Mezi.start();
+        Tikac.start();
+        Okno.menuCelkovyPocetClick();
+        while (!Sledovac.Hotovo)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        State.SetIterationTime(static_cast<double>(Hodiny.nsecsElapsed()) * 1e-9);
+        Tikac.stop();
+        while (TVlakno::PocetZivych() > 0)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        if (Sledovac.Text != Ocekavany) {
+            State.SkipWithError("wrong result text");
+            break;
+        }
+    }
+    qApp->removeEventFilter(&Sledovac);
+    State.counters["gui_max_ms"] = static_cast<double>(NejdelsiMezera) * 1e-6;
+}
+
 BENCHMARK(BM_Nase)->DenseRange(12, 15)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PocetCelkem)->DenseRange(12, 15)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Strop)->DenseRange(12, 15)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Literalni)->DenseRange(12, 13)->Unit(benchmark::kMillisecond);
 // The oracle needs tens of seconds for 15 queens; one pass is enough.
@@ -136,6 +213,10 @@ public:
 
 int main(int argc, char **argv)
 {
+    // The count reports to a real window; no screen is needed for that.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication Aplikace(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
@@ -147,8 +228,8 @@ int main(int argc, char **argv)
         const auto It = Sberac.Casy.find({Funkce, std::to_string(n)});
         return It == Sberac.Casy.end() ? -1.0 : It->second;
     };
-    std::printf("\n%3s %12s %12s %12s %12s %13s\n", "N", "ours ms", "oracle ms", "ceiling ms", "oracle/ours",
-                "ours/ceiling");
+    std::printf("\n%3s %12s %12s %12s %12s %13s %12s %13s %14s\n", "N", "ours ms", "oracle ms", "ceiling ms",
+                "oracle/ours", "ours/ceiling", "count ms", "oracle/count", "count/ceiling");
     for (int n = 12; n <= 15; ++n) {
         const double Nase = Cas("BM_Nase", n);
         const double Vzor = Cas("BM_Literalni", n);
@@ -168,8 +249,21 @@ int main(int argc, char **argv)
             std::printf(" %12.2fx", Nase / Strop);
         else
             std::printf(" %13s", "-");
+        const double Pocet = Cas("BM_PocetCelkem", n);
+        if (Pocet > 0)
+            std::printf(" %12.1f", Pocet * 1e3);
+        else
+            std::printf(" %12s", "-");
+        if (Pocet > 0 && Vzor > 0)
+            std::printf(" %12.1fx", Vzor / Pocet);
+        else
+            std::printf(" %13s", "-");
+        if (Pocet > 0 && Strop > 0)
+            std::printf(" %13.2fx", Pocet / Strop);
+        else
+            std::printf(" %14s", "-");
         std::printf("\n");
     }
-    std::printf("targets for N = 14, 15: oracle/ours >= 18x, ours/ceiling <= 1.5x\n");
+    std::printf("targets for N = 14, 15: oracle/ours >= 18x, ours/ceiling <= 1.5x; for N = 15: count/ceiling <= 1.3x\n");
     return Sberac.Chyba ? 1 : 0;
 }
