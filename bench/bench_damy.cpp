@@ -155,7 +155,7 @@ void BM_PocetCelkem(benchmark::State &State)
         NejdelsiMezera = std::max(NejdelsiMezera, Mezi.nsecsElapsed());
         Mezi.start();
     });
-    for (auto _ : State) {
+    for ([[maybe_unused]] auto _ : State) {
         Sledovac.Hotovo = false;
         QElapsedTimer Hodiny;
         Hodiny.start();

@@ -183,6 +183,28 @@ constexpr TBarva Zelena = 0x00FF00;
 constexpr TBarva Modra = 0xFF0000;
 constexpr TBarva Hneda = 0x2A4A8B; // R 8B, G 4A, B 2A
 
+// Chooses list row Radek on "Počet", then green queens and blue lines, each
+// picking confirmed; the dialog itself stays open.
+TScenar &ZmenVse(TScenar &Scenar, int Radek)
+{
+    return Scenar
+        .VDialogu([Radek](QWidget *D) {
+            KlikniNaStranu(D, 0);
+            KlikniNaPolozku(Prvek<QListWidget>(D, "ListBox1"), Radek);
+            KlikniNaStranu(D, 1);
+            Klikni(D, "tlacitkoZmenBarvuDam");
+        })
+        .VeVyberuBarvy([](QWidget *V) {
+            ZvolBarvu(V, BarvaNaQColor(Zelena));
+            QTest::mouseClick(TlacitkoVyberu(V, QDialogButtonBox::Ok), Qt::LeftButton);
+        })
+        .VDialogu([](QWidget *D) { Klikni(D, "TlacitkoZmenBarvuCar"); })
+        .VeVyberuBarvy([](QWidget *V) {
+            ZvolBarvu(V, BarvaNaQColor(Modra));
+            QTest::mouseClick(TlacitkoVyberu(V, QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+}
+
 } // namespace
 
 // The settings dialog and the main window's "Upravit..." and "Obnovit
@@ -377,21 +399,7 @@ private slots:
         QFETCH(int, Radek);
         QVERIFY(SpustUlohuSReseniim());
         TScenar Scenar;
-        Scenar.VDialogu([Radek](QWidget *D) {
-                  KlikniNaStranu(D, 0);
-                  KlikniNaPolozku(Prvek<QListWidget>(D, "ListBox1"), Radek);
-                  KlikniNaStranu(D, 1);
-                  Klikni(D, "tlacitkoZmenBarvuDam");
-              })
-            .VeVyberuBarvy([](QWidget *V) {
-                ZvolBarvu(V, BarvaNaQColor(Zelena));
-                QTest::mouseClick(TlacitkoVyberu(V, QDialogButtonBox::Ok), Qt::LeftButton);
-            })
-            .VDialogu([](QWidget *D) { Klikni(D, "TlacitkoZmenBarvuCar"); })
-            .VeVyberuBarvy([](QWidget *V) {
-                ZvolBarvu(V, BarvaNaQColor(Modra));
-                QTest::mouseClick(TlacitkoVyberu(V, QDialogButtonBox::Ok), Qt::LeftButton);
-            })
+        ZmenVse(Scenar, Radek)
             .VDialogu([](QWidget *D) { Klikni(D, "tlacitkoOK"); });
         QVERIFY(Uprav(Scenar));
         QCOMPARE(PocetDam, Radek + 4);
@@ -419,21 +427,7 @@ private slots:
         QVERIFY(SpustUlohuSReseniim());
         const TPoleReseni Reseni = Okno->AktualniResitel()->Reseni();
         TScenar Scenar;
-        Scenar.VDialogu([](QWidget *D) {
-                  KlikniNaStranu(D, 0);
-                  KlikniNaPolozku(Prvek<QListWidget>(D, "ListBox1"), 11);
-                  KlikniNaStranu(D, 1);
-                  Klikni(D, "tlacitkoZmenBarvuDam");
-              })
-            .VeVyberuBarvy([](QWidget *V) {
-                ZvolBarvu(V, BarvaNaQColor(Zelena));
-                QTest::mouseClick(TlacitkoVyberu(V, QDialogButtonBox::Ok), Qt::LeftButton);
-            })
-            .VDialogu([](QWidget *D) { Klikni(D, "TlacitkoZmenBarvuCar"); })
-            .VeVyberuBarvy([](QWidget *V) {
-                ZvolBarvu(V, BarvaNaQColor(Modra));
-                QTest::mouseClick(TlacitkoVyberu(V, QDialogButtonBox::Ok), Qt::LeftButton);
-            })
+        ZmenVse(Scenar, 11)
             .VDialogu([Storno](QWidget *D) {
                 QCOMPARE(DialogNastaveni->GetBarvaDam(), Zelena);
                 if (Storno)
