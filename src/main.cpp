@@ -3,10 +3,9 @@
 #include "dialognastaveniu.h"
 #include "nastaveni.h"
 #include "okno.h"
+#include "platforma/aplikace.h"
 #include "platforma/vlakno.h"
 #include "platforma/zprava.h"
-
-#include <QApplication>
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,7 +13,7 @@
 int main(int argc, char *argv[])
 {
     // The application object comes first: the settings warning needs it.
-    QApplication Aplikace(argc, argv);
+    TAplikace Aplikace(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ravelka"));
     // The installed desktop entry's name; Wayland finds the window's icon through it.
     QGuiApplication::setDesktopFileName(QStringLiteral("cz.ravelka.Ravelka"));
