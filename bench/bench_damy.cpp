@@ -230,38 +230,33 @@ int main(int argc, char **argv)
     };
     std::printf("\n%3s %12s %12s %12s %12s %13s %12s %13s %14s\n", "N", "ours ms", "oracle ms", "ceiling ms",
                 "oracle/ours", "ours/ceiling", "count ms", "oracle/count", "count/ceiling");
+    // A time in ms, or a ratio, in a column of the given width; "-" when missing.
+    const auto Ms = [](double T, int Sirka) {
+        if (T < 0)
+            std::printf(" %*s", Sirka, "-");
+        else
+            std::printf(" %*.1f", Sirka, T * 1e3);
+    };
+    const auto Pomer = [](double Citatel, double Jmenovatel, int Sirka, int Mist) {
+        if (Citatel > 0 && Jmenovatel > 0)
+            std::printf(" %*.*fx", Sirka - 1, Mist, Citatel / Jmenovatel);
+        else
+            std::printf(" %*s", Sirka, "-");
+    };
     for (int n = 12; n <= 15; ++n) {
         const double Nase = Cas("BM_Nase", n);
         const double Vzor = Cas("BM_Literalni", n);
         const double Strop = Cas("BM_Strop", n);
-        std::printf("%3d", n);
-        for (const double T : {Nase, Vzor, Strop}) {
-            if (T < 0)
-                std::printf(" %12s", "-");
-            else
-                std::printf(" %12.1f", T * 1e3);
-        }
-        if (Nase > 0 && Vzor > 0)
-            std::printf(" %11.1fx", Vzor / Nase);
-        else
-            std::printf(" %12s", "-");
-        if (Nase > 0 && Strop > 0)
-            std::printf(" %12.2fx", Nase / Strop);
-        else
-            std::printf(" %13s", "-");
         const double Pocet = Cas("BM_PocetCelkem", n);
-        if (Pocet > 0)
-            std::printf(" %12.1f", Pocet * 1e3);
-        else
-            std::printf(" %12s", "-");
-        if (Pocet > 0 && Vzor > 0)
-            std::printf(" %12.1fx", Vzor / Pocet);
-        else
-            std::printf(" %13s", "-");
-        if (Pocet > 0 && Strop > 0)
-            std::printf(" %13.2fx", Pocet / Strop);
-        else
-            std::printf(" %14s", "-");
+        std::printf("%3d", n);
+        Ms(Nase, 12);
+        Ms(Vzor, 12);
+        Ms(Strop, 12);
+        Pomer(Vzor, Nase, 12, 1);
+        Pomer(Nase, Strop, 13, 2);
+        Ms(Pocet, 12);
+        Pomer(Vzor, Pocet, 13, 1);
+        Pomer(Pocet, Strop, 14, 2);
         std::printf("\n");
     }
     std::printf("targets for N = 14, 15: oracle/ours >= 18x, ours/ceiling <= 1.5x; for N = 15: count/ceiling <= 1.3x\n");

@@ -589,20 +589,16 @@ private slots:
         const auto Zaznamenej = [&Strany](QWidget *D) {
             Strany.append(Prvek<QTabWidget>(D, "obsah")->currentWidget()->objectName());
         };
-        TScenar Prvni;
-        Prvni.VDialogu([Zaznamenej, Zavri](QWidget *D) {
-            Zaznamenej(D);
-            KlikniNaStranu(D, 0);
-            Klikni(D, Zavri);
-        });
-        QVERIFY(Uprav(Prvni));
-        TScenar Druhe;
-        Druhe.VDialogu([Zaznamenej, Zavri](QWidget *D) {
-            Zaznamenej(D);
-            KlikniNaStranu(D, 1);
-            Klikni(D, Zavri);
-        });
-        QVERIFY(Uprav(Druhe));
+        // Leave the first showing on "Počet", the second on "Barvy".
+        for (const int Strana : {0, 1}) {
+            TScenar Scenar;
+            Scenar.VDialogu([Zaznamenej, Zavri, Strana](QWidget *D) {
+                Zaznamenej(D);
+                KlikniNaStranu(D, Strana);
+                Klikni(D, Zavri);
+            });
+            QVERIFY(Uprav(Scenar));
+        }
         TScenar Treti;
         Treti.VDialogu([Zaznamenej](QWidget *D) {
             Zaznamenej(D);
