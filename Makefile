@@ -15,7 +15,7 @@ DEBIAN_PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-translations-l10n 
 	desktop-file-utils appstream lintian dpkg-dev file man-db
 # The Windows build: cross compilers, wine for its tests, the static Qt's build.
 WINDOWS_PACKAGES := mingw-w64 g++-mingw-w64-x86-64-posix wine wine64 fonts-wine \
-	doctest-dev zip ninja-build perl
+	doctest-dev zip ninja-build perl patch
 DEBIAN_PACKAGES += $(WINDOWS_PACKAGES)
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=

@@ -50,7 +50,8 @@ volby=(
     -DFEATURE_system_doubleconversion=OFF
 )
 prekladac=$(x86_64-w64-mingw32-g++-posix --version | head -n 1)
-otisk=$( { printf '%s\n' "$verze" "$prekladac" "${volby[@]}"; cat "$toolchain"; } \
+zaplaty=("$koren"/win/qt-*.patch)
+otisk=$( { printf '%s\n' "$verze" "$prekladac" "${volby[@]}"; cat "$toolchain" "${zaplaty[@]}"; } \
     | sha256sum | cut -c1-12)
 
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/ravelka
@@ -104,6 +105,9 @@ if [ ! -f "$prace/zdroj/.rozbaleno" ]; then
     mkdir -p "$prace/zdroj"
     apt-get "${apt_volby[@]}" -qq update >&2
     (cd "$prace/zdroj" && apt-get "${apt_volby[@]}" -qq source "qt6-base=$verze" >&2)
+    for z in "${zaplaty[@]}"; do
+        patch -d "$prace/zdroj"/qt6-base-*/ -p1 --forward --quiet < "$z"
+    done
     touch "$prace/zdroj/.rozbaleno"
 fi
 zdroj=$(find "$prace/zdroj" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
