@@ -19,11 +19,19 @@ case $prikaz in
 start)
     mkdir -p "$WINEPREFIX"
     /usr/lib/wine/wineserver -k 2>/dev/null || true
-    /usr/lib/wine/wineserver -p
+    # What stays running must not hold the caller's output open: CTest waits
+    # for it to close.
+    log=$WINEPREFIX/../wine.log
+    /usr/lib/wine/wineserver -p </dev/null >>"$log" 2>&1
     if [ ! -f "$WINEPREFIX/.hotovo" ]; then
         rm -rf "${WINEPREFIX:?}"/{drive_c,dosdevices,*.reg}
-        /usr/lib/wine/wine64 wineboot --init
+        /usr/lib/wine/wine64 wineboot --init </dev/null >>"$log" 2>&1 \
+            || { cat "$log" >&2; exit 1; }
         touch "$WINEPREFIX/.hotovo"
+    else
+        # Wine's background processes (services, explorer) start here, with
+        # this output, not in the first test with its own.
+        /usr/lib/wine/wine64 wineboot </dev/null >>"$log" 2>&1 || { cat "$log" >&2; exit 1; }
     fi
     echo "wine prefix $WINEPREFIX ready, wineserver running"
     ;;
