@@ -33,6 +33,10 @@ start)
         # this output, not in the first test with its own.
         /usr/lib/wine/wine64 wineboot </dev/null >>"$log" 2>&1 || { cat "$log" >&2; exit 1; }
     fi
+    # Debian's wine does not load the fonts of fonts-wine from its data
+    # directory, only from the prefix's Fonts: without Tahoma, the face behind
+    # "MS Shell Dlg", Qt falls back to the first family it finds, a serif one.
+    ln -sf /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
     echo "wine prefix $WINEPREFIX ready, wineserver running"
     ;;
 stop)
