@@ -28,14 +28,16 @@ private slots:
         QTest::addColumn<int>("Signal");
         QTest::addColumn<bool>("Pocty"); // three 15-queen counts run meanwhile
         QTest::addColumn<bool>("Dialog"); // the settings dialog is open
+        QTest::addColumn<bool>("ChranenySoubor"); // write-protected: both warnings, the file kept
         const std::pair<int, const char *> Signaly[] = {
             {SIGTERM, "SIGTERM"}, {SIGHUP, "SIGHUP"}, {SIGINT, "SIGINT"}, {SIGKILL, "SIGKILL"}};
         for (const auto &[Signal, Jmeno] : Signaly) {
-            QTest::addRow("%s", Jmeno) << Signal << false << false;
-            QTest::addRow("%s, běží tři počty", Jmeno) << Signal << true << false;
+            QTest::addRow("%s", Jmeno) << Signal << false << false << false;
+            QTest::addRow("%s, běží tři počty", Jmeno) << Signal << true << false << false;
         }
         // A modal loop ends too; the dialog's values are not taken.
-        QTest::addRow("SIGTERM, otevřený dialog nastavení") << SIGTERM << false << true;
+        QTest::addRow("SIGTERM, otevřený dialog nastavení") << SIGTERM << false << true << false;
+        QTest::addRow("SIGTERM, uložení selže") << SIGTERM << false << false << true;
     }
 
     void signaly()
@@ -43,6 +45,7 @@ private slots:
         QFETCH(int, Signal);
         QFETCH(bool, Pocty);
         QFETCH(bool, Dialog);
+        QFETCH(bool, ChranenySoubor);
 
         QTemporaryDir Adresar;
         QVERIFY(Adresar.isValid());
@@ -56,6 +59,8 @@ private slots:
             QVERIFY(Soubor.flush());
             QVERIFY(Soubor.setFileTime(Drive, QFileDevice::FileModificationTime));
         }
+        if (ChranenySoubor)
+            QVERIFY(QFile::setPermissions(Cesta, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
         QCOMPARE(QFileInfo(Cesta).lastModified(), Drive);
 
         QProcess Program;
@@ -114,9 +119,16 @@ private slots:
         }
         QVERIFY2(Program.exitStatus() == QProcess::NormalExit, qPrintable(Chyby));
         QVERIFY2(Program.exitCode() == 0, qPrintable(QStringLiteral("exit %1\n%2").arg(Program.exitCode()).arg(Chyby)));
+        QVERIFY2(Vystup.contains("ZNICENO\n"), Vystup.constData());
+        if (ChranenySoubor) {
+            // The load warning, then the exit warning, and nothing else.
+            QCOMPARE(Chyby.count(QStringLiteral("OKNO ")), 2);
+            QCOMPARE(Chyby.count(QStringLiteral("OKNO Upozornění\n")), 2);
+            QCOMPARE(Zmena, Drive);
+            return;
+        }
         // No question, no warning, no result: no message box at all.
         QVERIFY2(!Chyby.contains(QStringLiteral("OKNO ")), qPrintable(Chyby));
-        QVERIFY2(Vystup.contains("ZNICENO\n"), Vystup.constData());
         // Rewritten by the exit hook, not merely left alone.
         QVERIFY2(Zmena > Drive, qPrintable(Zmena.toString(Qt::ISODate)));
     }
