@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -134,8 +135,8 @@ void TSoubor::Otevri(TOtevreni Jak)
             }
             FZarizeni = static_cast<std::uint64_t>(Novy.st_dev);
             FUzel = static_cast<std::uint64_t>(Novy.st_ino);
-            FAdresar = Adresar;
-            Adresar = -1;
+            // Kept for the removal; the guard must not close it.
+            FAdresar = std::exchange(Adresar, -1);
             FJmenoVAdresari = Jmeno;
             if (const std::error_code Zamek = Zamkni(Deskriptor)) {
                 // Another instance opened the new file first and holds it: it

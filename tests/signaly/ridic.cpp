@@ -62,7 +62,7 @@ void Hraj()
         };
         if (qEnvironmentVariableIsSet("RIDIC_DIALOG")) {
             // Reported from inside the settings dialog's modal loop.
-            QTimer::singleShot(50, [Pripraven] {
+            QTimer::singleShot(50, OknoProgramu, [Pripraven] {
                 if (QApplication::activeModalWidget() != nullptr)
                     std::fputs("DIALOG\n", stdout);
                 Pripraven();
