@@ -222,7 +222,7 @@ int BehPodprocesu()
 enum class TPriprava { Chybi, Soubor, JenProCteni, Adresar };
 Q_DECLARE_METATYPE(TPriprava)
 // What a damy.conf link points at.
-enum class TCilOdkazu { Soubor, Chybi, Adresar, DevZero, CiziOdkaz, SamSebe };
+enum class TCilOdkazu { Soubor, Chybi, Adresar, DevZero, CiziOdkaz, SamSebe, DvaOdkazy, DevetOdkazu };
 Q_DECLARE_METATYPE(TCilOdkazu)
 Q_DECLARE_METATYPE(TKrokSouboru)
 Q_DECLARE_METATYPE(std::errc)
@@ -416,6 +416,9 @@ private slots:
         // Each link on the way is checked, not only the first.
         QTest::addRow("vlastní odkaz na cizí odkaz") << TCilOdkazu::CiziOdkaz << false << false;
         QTest::addRow("odkaz sám na sebe") << TCilOdkazu::SamSebe << false << false;
+        // A few levels are followed, not any number.
+        QTest::addRow("dva vlastní odkazy za sebou") << TCilOdkazu::DvaOdkazy << false << true;
+        QTest::addRow("devět vlastních odkazů za sebou") << TCilOdkazu::DevetOdkazu << false << false;
     }
 
     void odkazy()
@@ -465,6 +468,18 @@ private slots:
         case TCilOdkazu::SamSebe:
             Odkaz = Soubor();
             break;
+        case TCilOdkazu::DvaOdkazy:
+        case TCilOdkazu::DevetOdkazu: {
+            ZapisCil();
+            // damy.conf -> r1 -> ... -> rN -> cil
+            const int Dalsich = Cil == TCilOdkazu::DvaOdkazy ? 1 : 8;
+            for (int I = Dalsich; I >= 1; --I) {
+                const QString Clanek = FJinde->filePath(QStringLiteral("r%1").arg(I));
+                QCOMPARE(::symlink(qPrintable(Odkaz), qPrintable(Clanek)), 0);
+                Odkaz = Clanek;
+            }
+            break;
+        }
         }
         QCOMPARE(::symlink(qPrintable(Odkaz), NastaveniSoubor::JmenoKonfSouboru), 0);
         if (Cizi) {
@@ -477,7 +492,9 @@ private slots:
 
         const int Otevrenych = OtevrenychSouboru();
         InicializujNastaveni();
-        if (Funguje && Cil == TCilOdkazu::Soubor) {
+        const bool CilSoubor = Cil == TCilOdkazu::Soubor || Cil == TCilOdkazu::CiziOdkaz
+                               || Cil == TCilOdkazu::DvaOdkazy || Cil == TCilOdkazu::DevetOdkazu;
+        if (Funguje && CilSoubor) {
             OverZpravy({});
             OverHodnoty(9, 0x123456U, 0xABCDEFU);
         } else {
@@ -505,7 +522,7 @@ private slots:
             return;
         }
         QCOMPARE(CilExistuje, CilExistoval);
-        if (Cil == TCilOdkazu::Soubor || Cil == TCilOdkazu::CiziOdkaz) {
+        if (CilSoubor) {
             QFile Soubor(CilovySoubor);
             QVERIFY(Soubor.open(QIODevice::ReadOnly));
             QCOMPARE(Soubor.readAll(), Stary);
