@@ -10,7 +10,9 @@
 #include "platforma/soubor.h"
 
 #include <cerrno>
+#include <climits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -134,8 +136,8 @@ void TSoubor::Otevri(TOtevreni Jak)
             }
             FZarizeni = static_cast<std::uint64_t>(Novy.st_dev);
             FUzel = static_cast<std::uint64_t>(Novy.st_ino);
-            FAdresar = Adresar;
-            Adresar = -1;
+            // Kept for the removal; the guard must not close it.
+            FAdresar = std::exchange(Adresar, -1);
             FJmenoVAdresari = Jmeno;
             if (const std::error_code Zamek = Zamkni(Deskriptor)) {
                 // Another instance opened the new file first and holds it: it
@@ -163,15 +165,18 @@ void TSoubor::Otevri(TOtevreni Jak)
                 ::close(Uzel);
                 Selhani("open", Errno(ELOOP));
             }
-            std::string Cil(static_cast<std::size_t>(Stav.st_size) + 1, '\0');
+            // The link just checked, through its descriptor: a link put in its
+            // place meanwhile is not read. Some file systems give no size.
+            std::string Cil(PATH_MAX + 1, '\0');
             const ssize_t Delka = ::readlinkat(Uzel, "", Cil.data(), Cil.size());
             const int Chyba = errno;
             ::close(Uzel);
             if (Delka < 0)
                 Selhani("readlink", Errno(Chyba));
-            // Changed while read: not the link whose owner was checked.
-            if (static_cast<std::size_t>(Delka) >= Cil.size() || Delka == 0)
-                Selhani("readlink", Errno(EAGAIN));
+            if (static_cast<std::size_t>(Delka) >= Cil.size())
+                Selhani("readlink", Errno(ENAMETOOLONG));
+            if (Delka == 0)
+                Selhani("readlink", Errno(ENOENT));
             Cil.resize(static_cast<std::size_t>(Delka));
             if (Cil.front() == '/') {
                 ZavriDeskriptor(Adresar);
