@@ -3,7 +3,7 @@
 //
 // The Windows half of the file layer, on the Win32 API.
 //
-// One CreateFileW opens the file for reading and writing while other programs
+// CreateFileW opens the file for reading and writing while other programs
 // may only read it (FILE_SHARE_READ): a file another handle holds for writing,
 // or holds without letting others write, fails the open with a sharing
 // violation, as the lock does on POSIX. The handle itself is then checked, so
@@ -133,19 +133,36 @@ void TSoubor::Otevri(TOtevreni Jak)
     const std::wstring Jmeno = Siroke(FJmeno);
     if (Jmeno.empty())
         Selhani("open", Win32(ERROR_INVALID_NAME));
-    // DELETE too, for the save: a file it created and could not complete is
-    // removed through this very handle, while no one else can have it.
-    const DWORD Pristup = GENERIC_READ | GENERIC_WRITE | (Jak == TOtevreni::Vytvorit ? DELETE : 0);
+    // The save opens the file as OPEN_ALWAYS would, in two steps: a file it
+    // creates is created with DELETE access too, so that a save that cannot
+    // complete removes it through this very handle while no one else can
+    // have it. An existing file is opened without DELETE, which a reader
+    // that shares reading and writing but not deleting would refuse.
     // A link is opened itself, not followed, and refused below. Without
     // FILE_FLAG_BACKUP_SEMANTICS a directory cannot be opened at all.
-    const HANDLE Soubor = ::CreateFileW(Jmeno.c_str(), Pristup, FILE_SHARE_READ, nullptr,
-                                        Jak == TOtevreni::Vytvorit ? OPEN_ALWAYS : OPEN_EXISTING,
-                                        FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    constexpr DWORD Pristup = GENERIC_READ | GENERIC_WRITE;
+    constexpr DWORD Priznaky = FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT;
+    HANDLE Soubor = INVALID_HANDLE_VALUE;
+    for (int Pokus = 0; Pokus < 4 && Soubor == INVALID_HANDLE_VALUE; ++Pokus) {
+        if (Jak == TOtevreni::Vytvorit) {
+            Soubor = ::CreateFileW(Jmeno.c_str(), Pristup | DELETE, FILE_SHARE_READ, nullptr, CREATE_NEW, Priznaky,
+                                   nullptr);
+            if (Soubor != INVALID_HANDLE_VALUE) {
+                FVytvoren = true;
+                break;
+            }
+            if (::GetLastError() != ERROR_FILE_EXISTS)
+                Selhani("open", Posledni());
+        }
+        Soubor = ::CreateFileW(Jmeno.c_str(), Pristup, FILE_SHARE_READ, nullptr, OPEN_EXISTING, Priznaky, nullptr);
+        // Removed between the two steps: once more from the start.
+        if (Soubor == INVALID_HANDLE_VALUE
+            && (Jak == TOtevreni::Existujici || ::GetLastError() != ERROR_FILE_NOT_FOUND))
+            Selhani("open", Posledni());
+    }
     if (Soubor == INVALID_HANDLE_VALUE)
         Selhani("open", Posledni());
     FPopisovac = reinterpret_cast<std::intptr_t>(Soubor);
-    // OPEN_ALWAYS says ERROR_ALREADY_EXISTS when it opened an existing file.
-    FVytvoren = Jak == TOtevreni::Vytvorit && ::GetLastError() != ERROR_ALREADY_EXISTS;
 
     // A console, a pipe or another device under the name is no settings file.
     ::SetLastError(NO_ERROR);
