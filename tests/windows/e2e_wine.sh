@@ -238,6 +238,8 @@ scenar_barvy() {
     echo "ok: a custom colour added and picked; nothing under HKCU\\Software\\QtProject"
 }
 
+# No desktop without a display left in the prefix by a test before.
+bash "$(dirname "$0")/wine.sh" cekej "${WINEPREFIX:?}"
 e2e_start
 case $SCENAR in
 start) scenar_start ;;

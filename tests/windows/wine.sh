@@ -4,6 +4,7 @@
 #
 #   wine.sh start PREFIX   create the wine prefix once, start its wineserver
 #   wine.sh stop PREFIX    stop that wineserver and everything in the prefix
+#   wine.sh cekej PREFIX   wait until no desktop process is left in the prefix
 #
 # A persistent wineserver spares every test the seconds wine otherwise spends
 # starting and, at the end, waiting for its background processes.
@@ -14,6 +15,26 @@ export WINEPREFIX=$2 WINEARCH=win64 WINEDEBUG=-all
 # No Mono or Gecko: nothing here needs them, and a prompt would hang.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 unset DISPLAY WAYLAND_DISPLAY
+
+# A program that loads user32 without a display (wineboot, a test of the
+# library with Qt) starts a desktop process (explorer.exe) without one, which
+# stays a few seconds after its last user; a program with windows started
+# meanwhile gets that desktop and no graphics driver. Waits until this prefix
+# has none.
+cekej_na_explorer() {
+    local i p zbyva
+    for i in $(seq 150); do
+        zbyva=""
+        for p in /proc/[0-9]*; do
+            [[ $(tr '\0' ' ' 2>/dev/null <"$p/cmdline") == *explorer.exe* ]] || continue
+            tr '\0' '\n' 2>/dev/null <"$p/environ" | grep -qxF "WINEPREFIX=$WINEPREFIX" && zbyva=${p#/proc/}
+        done
+        [ -z "$zbyva" ] && return 0
+        sleep 0.1
+    done
+    echo "the desktop process $zbyva of $WINEPREFIX did not end" >&2
+    return 1
+}
 
 case $prikaz in
 start)
@@ -37,7 +58,11 @@ start)
     # directory, only from the prefix's Fonts: without Tahoma, the face behind
     # "MS Shell Dlg", Qt falls back to the first family it finds, a serif one.
     ln -sf /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
+    cekej_na_explorer
     echo "wine prefix $WINEPREFIX ready, wineserver running"
+    ;;
+cekej)
+    cekej_na_explorer
     ;;
 stop)
     /usr/lib/wine/wineserver -k 2>/dev/null || true
@@ -45,7 +70,7 @@ stop)
     echo "wineserver of $WINEPREFIX stopped"
     ;;
 *)
-    echo "usage: $0 start|stop PREFIX" >&2
+    echo "usage: $0 start|stop|cekej PREFIX" >&2
     exit 2
     ;;
 esac
