@@ -280,11 +280,12 @@ std::string Zatez()
 void Registruj()
 {
     for (int n = 13; n <= 16; ++n) {
-        const int Opakovani = n >= 16 ? 1 : 0; // the slow ones once; a pass takes seconds
-        const auto Jednou = [Opakovani](benchmark::internal::Benchmark *B) {
+        // A pass at 16 takes seconds: one at a time, three times over, the
+        // best one kept, so that a busy moment of the shared machine counts less.
+        const auto Jednou = [n](benchmark::internal::Benchmark *B) {
             B->Unit(benchmark::kMillisecond);
-            if (Opakovani > 0)
-                B->Iterations(Opakovani);
+            if (n >= 16)
+                B->Iterations(1)->Repetitions(3);
         };
         Jednou(benchmark::RegisterBenchmark("BM_PocetCelkem1", BM_PocetCelkem)->Args({n, 1})->UseManualTime());
         Jednou(benchmark::RegisterBenchmark("BM_PocetCelkemVse", BM_PocetCelkem)->Args({n, 0})->UseManualTime());
@@ -298,7 +299,8 @@ void Registruj()
     benchmark::RegisterBenchmark("BM_Pocitadlo", BM_Pocitadlo)->Arg(17)->Iterations(1)->Unit(benchmark::kMillisecond);
 }
 
-// Prints as usual and keeps the best real time per iteration of each run.
+// Prints as usual and keeps the best real time per iteration over the runs
+// (and repetitions) of each benchmark.
 class TSberac final : public benchmark::ConsoleReporter
 {
 public:
