@@ -84,10 +84,10 @@ private:
     bool FDotazOtevren = false;
 };
 
-// Counts all solutions for the queen count in force when it was created, on
-// its own thread with its own solver, and reports to the status bar only
-// through synchronised calls. Created running; deletes itself after its result
-// has been shown.
+// Counts all solutions for the queen count in force when it was created: its
+// own thread hands the pieces of the count to the pool the counts share and
+// reports to the status bar only through synchronised calls. Created running;
+// deletes itself after its result has been shown.
 class TOknoProgramu::TPocetCelkem final : public TVlakno
 {
 public:
