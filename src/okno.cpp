@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QStringList>
 #include <QToolBar>
+#include <QTransform>
 
 #include <algorithm>
 
@@ -253,12 +254,42 @@ void TOknoProgramu::NakresliSachovnici(QPainter &Platno, int Sirka, int Vyska) c
         return;
     const int DeltaX = Sirka / PocetDam;
     const int DeltaY = Vyska / PocetDam;
+    const QColor Barva = BarvaNaQColor(BarvaCar);
     Platno.setRenderHint(QPainter::Antialiasing, false);
-    Platno.setPen(QPen(BarvaNaQColor(BarvaCar), 1));
-    Platno.drawLine(0, 0, Sirka, 0);
+
+    // On a scaled screen a pen of width 1 is a fraction of device pixels wide
+    // and lands on 1 or 2 of them by where it lies; the top one, at a panel
+    // that starts half a device pixel in, falls outside the panel. So each
+    // line is filled on whole device pixels instead: from the pixel where its
+    // logical pixel starts, round(scale) pixels wide. At scale 1 that is the
+    // logical pixel itself.
+    const QTransform Zarizeni = Platno.deviceTransform();
+    if (Zarizeni.type() > QTransform::TxScale || Zarizeni.m11() <= 0 || Zarizeni.m22() <= 0) {
+        // Rotated or mirrored: no pixel grid to snap to.
+        Platno.setPen(QPen(Barva, 1));
+        Platno.drawLine(0, 0, Sirka, 0);
+        for (int I = 1; I < PocetDam; ++I) {
+            Platno.drawLine(0, DeltaY * I, Sirka, DeltaY * I);
+            Platno.drawLine(DeltaX * I, 0, DeltaX * I, Vyska);
+        }
+        return;
+    }
+    const auto NaX = [&Zarizeni](int X) { return qRound(Zarizeni.m11() * X + Zarizeni.dx()); };
+    const auto NaY = [&Zarizeni](int Y) { return qRound(Zarizeni.m22() * Y + Zarizeni.dy()); };
+    const int TloustkaSvisle = std::max(1, qRound(Zarizeni.m11()));
+    const int TloustkaVodorovne = std::max(1, qRound(Zarizeni.m22()));
+    const QTransform ZpetNaPlatno = Zarizeni.inverted();
+    // The device pixels X1 .. X2 - 1 by Y1 .. Y2 - 1.
+    const auto Vypln = [&](int X1, int Y1, int X2, int Y2) {
+        Platno.fillRect(ZpetNaPlatno.mapRect(QRectF(QPointF(X1, Y1), QPointF(X2, Y2))), Barva);
+    };
+    const auto Vodorovna = [&](int Y) { Vypln(NaX(0), NaY(Y), NaX(Sirka), NaY(Y) + TloustkaVodorovne); };
+    const auto Svisla = [&](int X) { Vypln(NaX(X), NaY(0), NaX(X) + TloustkaSvisle, NaY(Vyska)); };
+
+    Vodorovna(0);
     for (int I = 1; I < PocetDam; ++I) {
-        Platno.drawLine(0, DeltaY * I, Sirka, DeltaY * I);
-        Platno.drawLine(DeltaX * I, 0, DeltaX * I, Vyska);
+        Vodorovna(DeltaY * I);
+        Svisla(DeltaX * I);
     }
 }
 
