@@ -260,36 +260,33 @@ void TOknoProgramu::NakresliSachovnici(QPainter &Platno, int Sirka, int Vyska) c
     // On a scaled screen a pen of width 1 is a fraction of device pixels wide
     // and lands on 1 or 2 of them by where it lies; the top one, at a panel
     // that starts half a device pixel in, falls outside the panel. So each
-    // line is filled on whole device pixels instead: from the pixel where its
-    // logical pixel starts, round(scale) pixels wide. At scale 1 that is the
-    // logical pixel itself.
+    // line is filled on whole device pixels instead: its logical pixel strip
+    // mapped onto the device, the ends rounded, round(scale) pixels across
+    // from the pixel where the strip starts. At scale 1 that is the strip.
     const QTransform Zarizeni = Platno.deviceTransform();
-    if (Zarizeni.type() > QTransform::TxScale || Zarizeni.m11() <= 0 || Zarizeni.m22() <= 0) {
-        // Rotated or mirrored: no pixel grid to snap to.
-        Platno.setPen(QPen(Barva, 1));
-        Platno.drawLine(0, 0, Sirka, 0);
-        for (int I = 1; I < PocetDam; ++I) {
-            Platno.drawLine(0, DeltaY * I, Sirka, DeltaY * I);
-            Platno.drawLine(DeltaX * I, 0, DeltaX * I, Vyska);
-        }
-        return;
-    }
-    const auto NaX = [&Zarizeni](int X) { return qRound(Zarizeni.m11() * X + Zarizeni.dx()); };
-    const auto NaY = [&Zarizeni](int Y) { return qRound(Zarizeni.m22() * Y + Zarizeni.dy()); };
-    const int TloustkaSvisle = std::max(1, qRound(Zarizeni.m11()));
-    const int TloustkaVodorovne = std::max(1, qRound(Zarizeni.m22()));
+    const bool Osove = Zarizeni.type() <= QTransform::TxRotate
+                       && ((Zarizeni.m12() == 0 && Zarizeni.m21() == 0) || (Zarizeni.m11() == 0 && Zarizeni.m22() == 0));
+    const bool Otocene = Zarizeni.m11() == 0;
     const QTransform ZpetNaPlatno = Zarizeni.inverted();
-    // The device pixels X1 .. X2 - 1 by Y1 .. Y2 - 1.
-    const auto Vypln = [&](int X1, int Y1, int X2, int Y2) {
+    const auto Cara = [&](const QRect &Pas, bool Svisla) {
+        if (!Osove) {
+            // Turned at an angle: no pixel grid to snap to.
+            Platno.fillRect(Pas, Barva);
+            return;
+        }
+        const QRectF Na = Zarizeni.mapRect(QRectF(Pas));
+        const bool NapricX = Svisla != Otocene; // the device axis across the line
+        const int X1 = qRound(Na.left());
+        const int Y1 = qRound(Na.top());
+        const int X2 = NapricX ? X1 + std::max(1, qRound(Na.width())) : qRound(Na.right());
+        const int Y2 = NapricX ? qRound(Na.bottom()) : Y1 + std::max(1, qRound(Na.height()));
         Platno.fillRect(ZpetNaPlatno.mapRect(QRectF(QPointF(X1, Y1), QPointF(X2, Y2))), Barva);
     };
-    const auto Vodorovna = [&](int Y) { Vypln(NaX(0), NaY(Y), NaX(Sirka), NaY(Y) + TloustkaVodorovne); };
-    const auto Svisla = [&](int X) { Vypln(NaX(X), NaY(0), NaX(X) + TloustkaSvisle, NaY(Vyska)); };
 
-    Vodorovna(0);
+    Cara(QRect(0, 0, Sirka, 1), false);
     for (int I = 1; I < PocetDam; ++I) {
-        Vodorovna(DeltaY * I);
-        Svisla(DeltaX * I);
+        Cara(QRect(0, DeltaY * I, Sirka, 1), false);
+        Cara(QRect(DeltaX * I, 0, 1, Vyska), true);
     }
 }
 

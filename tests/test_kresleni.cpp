@@ -256,6 +256,52 @@ private slots:
         }
     }
 
+    void otoceneAZrcadlenePlatno_data()
+    {
+        QTest::addColumn<QTransform>("Transformace");
+        QTest::addColumn<bool>("Presne");
+        QTest::addRow("otočené o 90°") << QTransform(0, 1, -1, 0, 219, 0) << true;
+        QTest::addRow("zrcadlené") << QTransform(-1, 0, 0, 1, 331, 0) << true;
+        QTest::addRow("vzhůru nohama") << QTransform(1, 0, 0, -1, 0, 219) << true;
+        QTest::addRow("otočené o 30°") << QTransform().translate(110, 0).rotate(30) << false;
+    }
+
+    // A painter that turns the board draws the same grid, turned: pixel for
+    // pixel by a quarter turn or a mirror, about as much of it at an angle.
+    void otoceneAZrcadlenePlatno()
+    {
+        QFETCH(QTransform, Transformace);
+        QFETCH(bool, Presne);
+        QImage Rovne(331, 219, QImage::Format_RGB32);
+        Rovne.fill(Qt::gray);
+        {
+            QPainter Platno(&Rovne);
+            Okno->NakresliSachovnici(Platno, 331, 219);
+        }
+        const QRect Cil = Transformace.mapRect(QRect(0, 0, 331, 219));
+        QImage Otocene(Cil.size(), QImage::Format_RGB32);
+        Otocene.fill(Qt::gray);
+        {
+            QPainter Platno(&Otocene);
+            Platno.setTransform(Transformace);
+            Okno->NakresliSachovnici(Platno, 331, 219);
+        }
+        if (Presne) {
+            QCOMPARE(Otocene, Rovne.transformed(Transformace));
+            return;
+        }
+        const auto Cernych = [](const QImage &Obraz) {
+            int Pocet = 0;
+            for (int Y = 0; Y < Obraz.height(); ++Y)
+                for (int X = 0; X < Obraz.width(); ++X)
+                    Pocet += JeCerna(Obraz.pixel(X, Y)) ? 1 : 0;
+            return Pocet;
+        };
+        const int Rovnych = Cernych(Rovne);
+        QVERIFY2(qAbs(Cernych(Otocene) - Rovnych) < Rovnych / 10,
+                 qPrintable(QStringLiteral("%1 black pixels turned, %2 straight").arg(Cernych(Otocene)).arg(Rovnych)));
+    }
+
     void malaPlochaAPocetNula_data()
     {
         QTest::addColumn<QSize>("Velikost");
