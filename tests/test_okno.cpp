@@ -10,7 +10,6 @@
 #include <QContextMenuEvent>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 #include <QSizeGrip>
 #include <QStatusBar>
@@ -130,8 +129,9 @@ private slots:
             QApplication::sendEvent(Prijemce, &Udalost);
         }
         // Whatever opened, the user picks each of its items.
-        const QPointer<QWidget> Nabidka = QApplication::activePopupWidget();
-        if (Nabidka) {
+        QString Otevrena;
+        if (QWidget *Nabidka = QApplication::activePopupWidget()) {
+            Otevrena = QString::fromLatin1(Nabidka->metaObject()->className());
             const QList<QAction *> Polozky = Nabidka->actions();
             for (QAction *Polozka : Polozky)
                 Polozka->trigger();
@@ -142,8 +142,7 @@ private slots:
 
         QVERIFY(Nastroje->isVisible());
         QCOMPARE(Panel->size(), QSize(331, 219));
-        QVERIFY2(Nabidka.isNull(), qPrintable(QStringLiteral("a popup opened: %1").arg(
-                                       Nabidka ? QString::fromLatin1(Nabidka->metaObject()->className()) : QString())));
+        QVERIFY2(Otevrena.isEmpty(), qPrintable(QStringLiteral("a popup opened: ") + Otevrena));
     }
 
     void sestDamKrokZaKrokem()
