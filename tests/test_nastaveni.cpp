@@ -399,7 +399,10 @@ private slots:
         QTest::addColumn<bool>("VarovaniPriUkonceni");
         const QByteArray Platny = QByteArray::fromHex("09000000" "56341200" "efcdab00");
         QTest::addRow("bez souboru") << QByteArray() << 0 << true << 6 << true;
-        QTest::addRow("soubor jen pro vlastníka") << Platny << 0644 << true << 6 << true;
+        // Readable but not writable for the user the hooks run as: as root they
+        // run as nobody, for whom root's 0644 is that; an ordinary user owns
+        // the file, so it has to be 0444.
+        QTest::addRow("soubor jen ke čtení") << Platny << (::geteuid() == 0 ? 0644 : 0444) << true << 6 << true;
         // Rewriting a file in place needs no write access to its directory.
         QTest::addRow("soubor zapisovatelný") << Platny << 0666 << false << 9 << false;
     }
