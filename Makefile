@@ -7,7 +7,7 @@
 # make package  build the .deb in build/
 
 DEBIAN_PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-translations-l10n \
-	xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core \
+	xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core libxkbcommon-dev \
 	clang libclang-rt-14-dev libbenchmark-dev util-linux \
 	desktop-file-utils appstream lintian dpkg-dev file man-db
 JOBS ?= $(shell nproc)

@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QStringList>
 #include <QToolBar>
+#include <QTransform>
 
 #include <algorithm>
 #include <vector>
@@ -254,12 +255,39 @@ void TOknoProgramu::NakresliSachovnici(QPainter &Platno, int Sirka, int Vyska) c
         return;
     const int DeltaX = Sirka / PocetDam;
     const int DeltaY = Vyska / PocetDam;
+    const QColor Barva = BarvaNaQColor(BarvaCar);
     Platno.setRenderHint(QPainter::Antialiasing, false);
-    Platno.setPen(QPen(BarvaNaQColor(BarvaCar), 1));
-    Platno.drawLine(0, 0, Sirka, 0);
+
+    // On a scaled screen a pen of width 1 is a fraction of device pixels wide
+    // and lands on 1 or 2 of them by where it lies; the top one, at a panel
+    // that starts half a device pixel in, falls outside the panel. So each
+    // line is filled on whole device pixels instead: its logical pixel strip
+    // mapped onto the device, the ends rounded, round(scale) pixels across
+    // from the pixel where the strip starts. At scale 1 that is the strip.
+    const QTransform Zarizeni = Platno.deviceTransform();
+    const bool Osove = Zarizeni.type() <= QTransform::TxRotate
+                       && ((Zarizeni.m12() == 0 && Zarizeni.m21() == 0) || (Zarizeni.m11() == 0 && Zarizeni.m22() == 0));
+    const bool Otocene = Zarizeni.m11() == 0;
+    const QTransform ZpetNaPlatno = Zarizeni.inverted();
+    const auto Cara = [&](const QRect &Pas, bool Svisla) {
+        if (!Osove) {
+            // Turned at an angle: no pixel grid to snap to.
+            Platno.fillRect(Pas, Barva);
+            return;
+        }
+        const QRectF Na = Zarizeni.mapRect(QRectF(Pas));
+        const bool NapricX = Svisla != Otocene; // the device axis across the line
+        const int X1 = qRound(Na.left());
+        const int Y1 = qRound(Na.top());
+        const int X2 = NapricX ? X1 + std::max(1, qRound(Na.width())) : qRound(Na.right());
+        const int Y2 = NapricX ? qRound(Na.bottom()) : Y1 + std::max(1, qRound(Na.height()));
+        Platno.fillRect(ZpetNaPlatno.mapRect(QRectF(QPointF(X1, Y1), QPointF(X2, Y2))), Barva);
+    };
+
+    Cara(QRect(0, 0, Sirka, 1), false);
     for (int I = 1; I < PocetDam; ++I) {
-        Platno.drawLine(0, DeltaY * I, Sirka, DeltaY * I);
-        Platno.drawLine(DeltaX * I, 0, DeltaX * I, Vyska);
+        Cara(QRect(0, DeltaY * I, Sirka, 1), false);
+        Cara(QRect(DeltaX * I, 0, 1, Vyska), true);
     }
 }
 
