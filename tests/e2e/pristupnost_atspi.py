@@ -16,7 +16,7 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
+from gi.repository import Atspi, GLib
 
 PRVNI_RESENI = ("Řešení: v 1. řadě dáma ve 2. sloupci, ve 2. řadě dáma ve 4. sloupci, "
                 "ve 3. řadě dáma v 6. sloupci, ve 4. řadě dáma v 1. sloupci, "
@@ -153,6 +153,9 @@ class TStisk:
 
 
 def stiskni_v_potomkovi(role, jmeno):
+    # The press returns when the window it opens has closed: far later than
+    # libatspi waits for a reply by default (0.8 s).
+    Atspi.set_timeout(120000, 120000)
     okno = cekej(okno_programu, "the frame Ravelka")
     objekt = najdi(okno, pyatspi.Role(int(role)), jmeno)
     if objekt is None:
