@@ -13,4 +13,4 @@ void NastavPristupnouRoli(QWidget &Prvek, QAccessible::Role Role)
     if (QAccessibleInterface *Stare = QAccessible::queryAccessibleInterface(&Prvek))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(Stare));
     QAccessible::registerAccessibleInterface(new QAccessibleWidget(&Prvek, Role));
-}
+} // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the cache owns the interface

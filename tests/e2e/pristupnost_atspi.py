@@ -173,6 +173,19 @@ def over_fokus(sachovnice, kdy):
 
 
 def hlavni():
+    zmeny = []
+
+    def pri_zmene(udalost):
+        # Qt 6.4 sends the object as the event's value, not the new text,
+        # so the text is read from the object.
+        if udalost.source.name == "Šachovnice":
+            zmeny.append(udalost.source.description)
+
+    pyatspi.Registry.registerEventListener(pri_zmene, "object:property-change:accessible-description")
+    # The program learns of a new listener through the registry, a moment
+    # later; until then it sends no such events.
+    obslouzit(1.0)
+
     okno = cekej(okno_programu, "the frame Ravelka")
     print("ok: frame 'Ravelka' found")
 
@@ -191,17 +204,6 @@ def hlavni():
     if sachovnice.description != "Prázdná šachovnice 6 × 6":
         selhani("board description at start: %r" % sachovnice.description)
     over_fokus(sachovnice, "when the window first shows")
-
-    zmeny = []
-
-    def pri_zmene(udalost):
-        # Qt sends no usable value with the event: the description is read then.
-        if udalost.source.name == "Šachovnice":
-            zmeny.append(udalost.source.description)
-
-    pyatspi.Registry.registerEventListener(pri_zmene, "object:property-change:accessible-description")
-    # The program learns of a new listener through the registry, a moment later.
-    obslouzit(1.0)
 
     nastroje = najdi(okno, pyatspi.ROLE_TOOL_BAR, "Panel nástrojů")
     nova = najdi(nastroje, pyatspi.ROLE_PUSH_BUTTON, "Nová úloha")
