@@ -153,6 +153,8 @@ e2e_bus_has_name() {
 # and E2E_A11Y_BUS; every process is ended by its PID at exit.
 e2e_start_atspi() {
     local i
+    # Clients would go to an accessibility bus given here instead of ours.
+    unset AT_SPI_BUS_ADDRESS
     # Without "=1" dbus-daemon takes the options for descriptors it lacks.
     dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1 >"$E2E_TMP/dbus" \
         || e2e_fail "no session bus"
