@@ -9,7 +9,8 @@
 DEBIAN_PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-translations-l10n \
 	xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core libxkbcommon-dev \
 	clang libclang-rt-14-dev libbenchmark-dev util-linux \
-	desktop-file-utils appstream lintian dpkg-dev file man-db
+	desktop-file-utils appstream lintian dpkg-dev file man-db \
+	at-spi2-core python3-pyatspi dbus-daemon dbus-bin procps
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 CTEST := ctest --output-on-failure --no-tests=error -j $(JOBS)

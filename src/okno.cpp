@@ -5,11 +5,13 @@
 #include "dialognastaveniu.h"
 #include "nastaveni.h"
 #include "platforma/barva.h"
+#include "platforma/pristupnost.h"
 #include "platforma/stavovyradek.h"
 #include "platforma/umisteni.h"
 #include "platforma/zprava.h"
 #include "ui_oknoprogramu.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QPainter>
 #include <QStringList>
@@ -45,6 +47,11 @@ QString PredlozkaV(int Poradi)
 TKresliciPanel::TKresliciPanel(QWidget *Rodic)
     : QFrame(Rodic)
 {
+    // A screen reader speaks a changed description only of the focused
+    // control, so the board takes the focus; it draws no sign of it.
+    setFocusPolicy(Qt::StrongFocus);
+    // A picture, not the frame of a window.
+    NastavPristupnouRoli(*this, QAccessible::Graphic);
 }
 
 void TKresliciPanel::paintEvent(QPaintEvent *Udalost)
@@ -100,6 +107,9 @@ TOknoProgramu::TOknoProgramu(QWidget *Rodic)
     }
     ui->kresliciPanel->setAccessibleName(QStringLiteral("Šachovnice"));
     PopisSachovnici();
+    ui->panelNastroju->setAccessibleName(QStringLiteral("Panel nástrojů"));
+    ui->nabidka->setAccessibleName(QStringLiteral("Nabídka"));
+    ui->StatusBar1->setAccessibleName(QStringLiteral("Stavový řádek"));
 }
 
 TOknoProgramu::~TOknoProgramu() = default;
@@ -221,6 +231,28 @@ void TOknoProgramu::FormCloseQuery(bool &MuzeZavrit)
     MuzeZavrit = ZobrazZpravu(QStringLiteral("Dotaz"), QStringLiteral("Opravdu chceš skončit?"),
                               TTypZpravy::Dotaz, TTlacitko::Ano | TTlacitko::Ne, TTlacitko::Ano)
                  != mrNo;
+}
+
+bool TOknoProgramu::event(QEvent *Udalost)
+{
+    const bool Vysledek = QMainWindow::event(Udalost);
+    // Shown by the program, or a modal window over it has just closed.
+    if ((Udalost->type() == QEvent::Show && !Udalost->spontaneous()) || Udalost->type() == QEvent::WindowUnblocked)
+        VratFokus();
+    return Vysledek;
+}
+
+void TOknoProgramu::VratFokus()
+{
+    // Another window of ours the user went to is left alone.
+    const QWidget *Aktivni = QApplication::activeWindow();
+    if (Aktivni != nullptr && Aktivni != this && Aktivni->isVisible())
+        return;
+    if (focusWidget() == nullptr)
+        ui->kresliciPanel->setFocus(Qt::OtherFocusReason);
+    // Without a window manager nothing gives the window the input focus, nor
+    // back to it when a message box over it closes.
+    activateWindow();
 }
 
 void TOknoProgramu::closeEvent(QCloseEvent *Udalost)

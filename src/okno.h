@@ -66,6 +66,7 @@ public:
     void NakresliDamy(QPainter &Platno, int Sirka, int Vyska) const;
 
 protected:
+    bool event(QEvent *Udalost) override;
     void closeEvent(QCloseEvent *Udalost) override;
 
 private:
@@ -75,6 +76,8 @@ private:
     void UkonciUlohu();
     // Tells assistive technologies in words what the board shows now.
     void PopisSachovnici();
+    // Gives the focus back to the board, unless the user moved it.
+    void VratFokus();
 
     std::unique_ptr<Ui::TOknoProgramu> ui;
     // The image list of the menu and the toolbar: 0 new task, 1 next solution, 2 total count.
