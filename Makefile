@@ -10,9 +10,10 @@
 #               Windows is built once per machine into the user's cache)
 
 DEBIAN_PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-translations-l10n \
-	xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core \
+	xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core libxkbcommon-dev \
 	clang libclang-rt-14-dev libbenchmark-dev util-linux \
-	desktop-file-utils appstream lintian dpkg-dev file man-db
+	desktop-file-utils appstream lintian dpkg-dev file man-db \
+	at-spi2-core python3-pyatspi dbus-daemon dbus-bin procps
 # The Windows build: cross compilers, wine for its tests, the static Qt's build.
 WINDOWS_PACKAGES := mingw-w64 g++-mingw-w64-x86-64-posix wine wine64 fonts-wine \
 	doctest-dev zip ninja-build perl patch
@@ -57,7 +58,7 @@ test-asan: deps
 # The tests that run threads, under ThreadSanitizer.
 test-tsan: deps
 	cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DRAVELKA_SANITIZE=thread $(CMAKE_FLAGS)
-	cmake --build build-tsan -j $(JOBS) --target test_pocetcelkem test_zavreni ridic_zavreni test_signaly ridic_signaly
+	cmake --build build-tsan -j $(JOBS) --target test_pocetcelkem test_pocitadlo test_zavreni ridic_zavreni test_signaly ridic_signaly
 	cd build-tsan && $(CTEST) -L vlakna
 
 # libFuzzer targets need clang.

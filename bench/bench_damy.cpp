@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -18,6 +20,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstdio>
+#include <fstream>
 #include <map>
 #include <string>
 #include <utility>
@@ -39,6 +42,8 @@ TCisla Ocekavana(int64_t n)
     case 13: return {73712, 59815314};
     case 14: return {365596, 377901398};
     case 15: return {2279184, 2532748320};
+    case 16: return {14772512, 18022684656};
+    case 17: return {95815104, 134660516076};
     default: return {0, 0};
     }
 }
@@ -110,6 +115,89 @@ void BM_Strop(benchmark::State &State)
     }
 }
 
+// The competitor: the classic bitwise counter of solutions only (no tests
+// counted), with the mirror symmetry of the first column and, for odd N, of
+// the second column below the middle row.
+uint64_t Zkus(uint32_t Deska, uint32_t Radky, uint32_t Nahoru, uint32_t Dolu)
+{
+    if (Radky == Deska)
+        return 1;
+    uint64_t Reseni = 0;
+    uint32_t Volne = ~(Radky | Nahoru | Dolu) & Deska;
+    while (Volne != 0) {
+        const uint32_t Bit = Volne & (0U - Volne);
+        Volne ^= Bit;
+        Reseni += Zkus(Deska, Radky | Bit, (Nahoru | Bit) << 1, (Dolu | Bit) >> 1);
+    }
+    return Reseni;
+}
+
+uint64_t SoupecReseni(int32_t n)
+{
+    const auto Deska = static_cast<uint32_t>((uint64_t{1} << n) - 1);
+    uint64_t Polovina = 0;
+    for (int32_t Radka = 0; Radka < n / 2; ++Radka) {
+        const uint32_t Bit = uint32_t{1} << Radka;
+        Polovina += Zkus(Deska, Bit, Bit << 1, Bit >> 1);
+    }
+    if (n % 2 == 1) {
+        const uint32_t Stred = uint32_t{1} << (n / 2);
+        uint32_t Volne = ~(Stred | (Stred << 1) | (Stred >> 1)) & (Stred - 1);
+        while (Volne != 0) {
+            const uint32_t Bit = Volne & (0U - Volne);
+            Volne ^= Bit;
+            Polovina += Zkus(Deska, Stred | Bit, ((Stred << 1) | Bit) << 1, ((Stred >> 1) | Bit) >> 1);
+        }
+    }
+    return n == 1 ? 1 : 2 * Polovina;
+}
+
+void BM_Soupec(benchmark::State &State)
+{
+    const auto n = static_cast<int32_t>(State.range(0));
+    const TCisla Cil = Ocekavana(n);
+    for ([[maybe_unused]] auto _ : State) {
+        uint64_t Reseni = SoupecReseni(n);
+        benchmark::DoNotOptimize(Reseni);
+        if (Reseni != Cil.Reseni) {
+            State.SkipWithError("solutions differ from the known figures");
+            break;
+        }
+    }
+}
+
+// The count-only walk on every core, without the window: for 17 queens, which
+// the tests leave out, only whether the totals hold.
+void BM_Pocitadlo(benchmark::State &State)
+{
+    const auto n = static_cast<int32_t>(State.range(0));
+    const TCisla Cil = Ocekavana(n);
+    FondUloh().setMaxThreadCount(QThread::idealThreadCount());
+    for ([[maybe_unused]] auto _ : State) {
+        const TPocitadlo Pocitadlo(n);
+        std::vector<TVysledekUlohy> Vysledky(static_cast<std::size_t>(Pocitadlo.PocetUloh()));
+        std::vector<TVysledekUlohy> Soucty(static_cast<std::size_t>(Pocitadlo.PocetProchazenychRadek()));
+        const bool Ok = ProvedUlohy(
+            Pocitadlo.PocetUloh(),
+            [&](int I) { Vysledky[static_cast<std::size_t>(I)] = Pocitadlo.SpoctiUlohu(I, PriznakKonce()); },
+            [&](int I) {
+                TVysledekUlohy &S = Soucty[static_cast<std::size_t>(Pocitadlo.RadkaUlohy(I))];
+                S.Reseni += Vysledky[static_cast<std::size_t>(I)].Reseni;
+                S.Uzly += Vysledky[static_cast<std::size_t>(I)].Uzly;
+            });
+        TCisla Celkem{0, 0};
+        for (int32_t R = 0; R < n; ++R) {
+            const TPocetRadky Radka = Pocitadlo.Radka(R, Soucty[static_cast<std::size_t>(Pocitadlo.ProchazenaRadka(R))]);
+            Celkem.Reseni += Radka.Reseni;
+            Celkem.Volani += Radka.Volani;
+        }
+        if (!Ok || Celkem.Reseni != Cil.Reseni || Celkem.Volani != Cil.Volani) {
+            State.SkipWithError("totals differ from the known figures");
+            break;
+        }
+    }
+}
+
 // The whole command "Celkový počet řešení": from the click until the result
 // box shows its text, the count running on the worker and reporting through
 // synchronised calls. Meanwhile a 1 ms timer on the GUI thread records the
@@ -134,9 +222,11 @@ protected:
     }
 };
 
+// Second argument: the threads of the shared pool, 0 for every core.
 void BM_PocetCelkem(benchmark::State &State)
 {
     const auto n = static_cast<int32_t>(State.range(0));
+    FondUloh().setMaxThreadCount(State.range(1) > 0 ? static_cast<int>(State.range(1)) : QThread::idealThreadCount());
     const TCisla Cisla = Ocekavana(n);
     const QString Ocekavany = QStringLiteral("Úloha %1 dam má %2 řešení \r\na bylo třeba %3 pokusů o umístění dámy")
                                   .arg(n)
@@ -175,16 +265,42 @@ void BM_PocetCelkem(benchmark::State &State)
     }
     qApp->removeEventFilter(&Sledovac);
     State.counters["gui_max_ms"] = static_cast<double>(NejdelsiMezera) * 1e-6;
+    FondUloh().setMaxThreadCount(QThread::idealThreadCount());
 }
 
-BENCHMARK(BM_Nase)->DenseRange(12, 15)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PocetCelkem)->DenseRange(12, 15)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Strop)->DenseRange(12, 15)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Literalni)->DenseRange(12, 13)->Unit(benchmark::kMillisecond);
-// The oracle needs tens of seconds for 15 queens; one pass is enough.
-BENCHMARK(BM_Literalni)->DenseRange(14, 15)->Iterations(1)->Unit(benchmark::kMillisecond);
+std::string Zatez()
+{
+    std::ifstream Soubor("/proc/loadavg");
+    std::string Jedna, Pet, Patnact;
+    Soubor >> Jedna >> Pet >> Patnact;
+    return Jedna + " " + Pet + " " + Patnact;
+}
 
-// Prints as usual and keeps the best real time per iteration of each run.
+// One series: each N through every variant before the next N.
+void Registruj()
+{
+    for (int n = 13; n <= 16; ++n) {
+        // A pass at 16 takes seconds: one at a time, three times over, the
+        // best one kept, so that a busy moment of the shared machine counts less.
+        const auto Jednou = [n](benchmark::internal::Benchmark *B) {
+            B->Unit(benchmark::kMillisecond);
+            if (n >= 16)
+                B->Iterations(1)->Repetitions(3);
+        };
+        Jednou(benchmark::RegisterBenchmark("BM_PocetCelkem1", BM_PocetCelkem)->Args({n, 1})->UseManualTime());
+        Jednou(benchmark::RegisterBenchmark("BM_PocetCelkemVse", BM_PocetCelkem)->Args({n, 0})->UseManualTime());
+        Jednou(benchmark::RegisterBenchmark("BM_Soupec", BM_Soupec)->Arg(n));
+        Jednou(benchmark::RegisterBenchmark("BM_Nase", BM_Nase)->Arg(n));
+        Jednou(benchmark::RegisterBenchmark("BM_Strop", BM_Strop)->Arg(n));
+        // The oracle needs tens of seconds for 15 queens and is left out at 16.
+        if (n <= 15)
+            benchmark::RegisterBenchmark("BM_Literalni", BM_Literalni)->Arg(n)->Iterations(n >= 14 ? 1 : 3)->Unit(benchmark::kMillisecond);
+    }
+    benchmark::RegisterBenchmark("BM_Pocitadlo", BM_Pocitadlo)->Arg(17)->Iterations(1)->Unit(benchmark::kMillisecond);
+}
+
+// Prints as usual and keeps the best real time per iteration over the runs
+// (and repetitions) of each benchmark.
 class TSberac final : public benchmark::ConsoleReporter
 {
 public:
@@ -220,16 +336,17 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
+    Registruj();
+    // The machine is shared; its load goes with the figures.
+    const std::string ZatezPred = Zatez();
     TSberac Sberac;
     benchmark::RunSpecifiedBenchmarks(&Sberac);
     benchmark::Shutdown();
 
-    const auto Cas = [&](const char *Funkce, int n) {
-        const auto It = Sberac.Casy.find({Funkce, std::to_string(n)});
+    const auto Cas = [&](const char *Funkce, const std::string &Argumenty) {
+        const auto It = Sberac.Casy.find({Funkce, Argumenty});
         return It == Sberac.Casy.end() ? -1.0 : It->second;
     };
-    std::printf("\n%3s %12s %12s %12s %12s %13s %12s %13s %14s\n", "N", "ours ms", "oracle ms", "ceiling ms",
-                "oracle/ours", "ours/ceiling", "count ms", "oracle/count", "count/ceiling");
     // A time in ms, or a ratio, in a column of the given width; "-" when missing.
     const auto Ms = [](double T, int Sirka) {
         if (T < 0)
@@ -243,22 +360,40 @@ int main(int argc, char **argv)
         else
             std::printf(" %*s", Sirka, "-");
     };
-    for (int n = 12; n <= 15; ++n) {
-        const double Nase = Cas("BM_Nase", n);
-        const double Vzor = Cas("BM_Literalni", n);
-        const double Strop = Cas("BM_Strop", n);
-        const double Pocet = Cas("BM_PocetCelkem", n);
+    const int Jader = QThread::idealThreadCount();
+    std::printf("\ncount 1 = the whole command on 1 pool thread, count all = on %d (cores the process may use)\n", Jader);
+    std::printf("%3s %10s %10s %10s %10s %10s %10s %10s %9s %9s %9s %9s %9s\n", "N", "count 1", "count all",
+                "competitor", "stepping", "ceiling", "oracle", "c1/comp", "step/c1", "c1/call", "ceil/c1",
+                "orac/step", "step/ceil");
+    for (int n = 13; n <= 16; ++n) {
+        const std::string Arg = std::to_string(n);
+        const double Pocet1 = Cas("BM_PocetCelkem1", Arg + "/1");
+        const double PocetVse = Cas("BM_PocetCelkemVse", Arg + "/0");
+        const double Soupec = Cas("BM_Soupec", Arg);
+        const double Nase = Cas("BM_Nase", Arg);
+        const double Strop = Cas("BM_Strop", Arg);
+        const double Vzor = Cas("BM_Literalni", Arg);
         std::printf("%3d", n);
-        Ms(Nase, 12);
-        Ms(Vzor, 12);
-        Ms(Strop, 12);
-        Pomer(Vzor, Nase, 12, 1);
-        Pomer(Nase, Strop, 13, 2);
-        Ms(Pocet, 12);
-        Pomer(Vzor, Pocet, 13, 1);
-        Pomer(Pocet, Strop, 14, 2);
+        Ms(Pocet1, 10);
+        Ms(PocetVse, 10);
+        Ms(Soupec, 10);
+        Ms(Nase, 10);
+        Ms(Strop, 10);
+        Ms(Vzor, 10);
+        Pomer(Pocet1, Soupec, 10, 2);
+        Pomer(Nase, Pocet1, 9, 2);
+        Pomer(Pocet1, PocetVse, 9, 2);
+        Pomer(Strop, Pocet1, 9, 2);
+        Pomer(Vzor, Nase, 9, 1);
+        Pomer(Nase, Strop, 9, 2);
         std::printf("\n");
     }
-    std::printf("targets for N = 14, 15: oracle/ours >= 18x, ours/ceiling <= 1.5x; for N = 15: count/ceiling <= 1.3x\n");
+    std::printf("times in ms; targets for N = 15, 16: c1/comp <= 1.10x, step/c1 >= 2x, c1/call >= %.1fx (0.6 x %d cores)\n",
+                0.6 * std::min(Jader, 8), std::min(Jader, 8));
+    std::printf("earlier targets for N = 14, 15: orac/step >= 18x, step/ceil <= 1.5x\n");
+    std::printf("load average (1, 5, 15 min) before: %s, after: %s\n", ZatezPred.c_str(), Zatez().c_str());
+    std::printf("17 queens on every core, totals checked:");
+    Ms(Cas("BM_Pocitadlo", "17"), 1);
+    std::printf(" ms\n");
     return Sberac.Chyba ? 1 : 0;
 }

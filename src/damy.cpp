@@ -132,3 +132,136 @@ bool TResitel::NajdiDalsiReseni()
     ++FPocetNalezenychReseni;
     return true;
 }
+
+namespace {
+
+uint32_t Deska(int32_t N)
+{
+    return static_cast<uint32_t>((uint64_t{1} << N) - 1);
+}
+
+// The subtree of one partial placement: the placement itself (fewer than N
+// queens), and below it whatever can still be placed. The two figures come
+// back in registers, and the last column is counted without a call.
+TVysledekUlohy Projdi(uint32_t Deska, int32_t Sloupec, int32_t Posledni, uint32_t Radky, uint32_t Nahoru,
+                      uint32_t Dolu)
+{
+    uint32_t Volne = ~(Radky | Nahoru | Dolu) & Deska;
+    if (Sloupec == Posledni)
+        return {Volne != 0 ? 1U : 0U, 1}; // one row is left free of the others' rows
+    TVysledekUlohy Vysledek{0, 1};
+    if (Sloupec + 1 == Posledni) {
+        while (Volne != 0) {
+            const uint32_t Bit = Volne & (0U - Volne);
+            Volne ^= Bit;
+            ++Vysledek.Uzly;
+            Vysledek.Reseni += (~((Radky | Bit) | ((Nahoru | Bit) << 1) | ((Dolu | Bit) >> 1)) & Deska) != 0 ? 1U : 0U;
+        }
+        return Vysledek;
+    }
+    while (Volne != 0) {
+        const uint32_t Bit = Volne & (0U - Volne);
+        Volne ^= Bit;
+        const TVysledekUlohy Pod = Projdi(Deska, Sloupec + 1, Posledni, Radky | Bit, (Nahoru | Bit) << 1, (Dolu | Bit) >> 1);
+        Vysledek.Reseni += Pod.Reseni;
+        Vysledek.Uzly += Pod.Uzly;
+    }
+    return Vysledek;
+}
+
+} // namespace
+
+TPocitadlo::TPocitadlo(int32_t PocetDam)
+    : N(PocetDam)
+{
+    if (N > MaxDam)
+        throw std::invalid_argument("TPocitadlo: at most 32 queens");
+    if (N <= 0)
+        return;
+    FDeska = Deska(N);
+    // Enough tasks for every core even on the largest boards, few enough
+    // that handing them out costs nothing next to the walk.
+    const int32_t Hloubka = N <= 2 ? 1 : (N < 12 ? 2 : 3);
+    FMelkeUzly.assign(static_cast<std::size_t>(PocetProchazenychRadek()), 0);
+    for (int32_t Radka0 = 0; Radka0 < PocetProchazenychRadek(); ++Radka0) {
+        const uint32_t Bit = uint32_t{1} << Radka0;
+        Rozdel(Radka0, 1, Bit, Bit << 1, Bit >> 1, 1, Hloubka);
+    }
+}
+
+void TPocitadlo::Rozdel(int32_t Radka0, int32_t Sloupec, uint32_t Radky, uint32_t Nahoru, uint32_t Dolu,
+                        uint32_t Vaha, int32_t Hloubka)
+{
+    if (Sloupec == Hloubka || Sloupec == N) {
+        FUlohy.push_back({Radka0, Sloupec, Radky, Nahoru, Dolu, Vaha});
+        return;
+    }
+    FMelkeUzly[static_cast<std::size_t>(Radka0)] += Vaha;
+    uint32_t Volne = ~(Radky | Nahoru | Dolu) & FDeska;
+    if (Sloupec == 1 && N % 2 == 1 && Radka0 == N / 2) {
+        // The middle row: rows r and N - 1 - r of column 1 mirror each other.
+        Volne &= (uint32_t{1} << Radka0) - 1;
+        Vaha *= 2;
+    }
+    while (Volne != 0) {
+        const uint32_t Bit = Volne & (0U - Volne);
+        Volne ^= Bit;
+        Rozdel(Radka0, Sloupec + 1, Radky | Bit, (Nahoru | Bit) << 1, (Dolu | Bit) >> 1, Vaha, Hloubka);
+    }
+}
+
+TVysledekUlohy TPocitadlo::SpoctiUlohu(int32_t Uloha, const std::atomic<bool> &Zastavit) const
+{
+    const TUloha &U = FUlohy[static_cast<std::size_t>(Uloha)];
+    TVysledekUlohy Vysledek;
+    if (U.Sloupec == N) {
+        Vysledek.Reseni = 1;
+    } else {
+        // The task's own placement, then each queen of its next column with
+        // all below it; the flag is looked at between those.
+        Vysledek.Uzly = 1;
+        uint32_t Volne = ~(U.Radky | U.Nahoru | U.Dolu) & FDeska;
+        const int32_t Posledni = N - 1;
+        if (U.Sloupec == Posledni) {
+            Vysledek.Reseni = Volne != 0 ? 1 : 0;
+            Volne = 0;
+        }
+        while (Volne != 0 && !Zastavit.load(std::memory_order_relaxed)) {
+            const uint32_t Bit = Volne & (0U - Volne);
+            Volne ^= Bit;
+            const TVysledekUlohy Pod =
+                Projdi(FDeska, U.Sloupec + 1, Posledni, U.Radky | Bit, (U.Nahoru | Bit) << 1, (U.Dolu | Bit) >> 1);
+            Vysledek.Reseni += Pod.Reseni;
+            Vysledek.Uzly += Pod.Uzly;
+        }
+    }
+    Vysledek.Reseni *= U.Vaha;
+    Vysledek.Uzly *= U.Vaha;
+    return Vysledek;
+}
+
+TPocetRadky TPocitadlo::Radka(int32_t Radka, const TVysledekUlohy &SoucetUloh) const
+{
+    const uint64_t Uzly = FMelkeUzly[static_cast<std::size_t>(ProchazenaRadka(Radka))] + SoucetUloh.Uzly;
+    // Its own test in column 0, then all N rows of the next column for each
+    // partial placement below it.
+    return {SoucetUloh.Reseni, 1 + static_cast<uint64_t>(N) * Uzly};
+}
+
+std::vector<TPocetRadky> TPocitadlo::SpoctiVse() const
+{
+    if (N <= 0)
+        return {};
+    const std::atomic<bool> Nikdy{false};
+    std::vector<TVysledekUlohy> Soucty(static_cast<std::size_t>(PocetProchazenychRadek()));
+    for (int32_t Uloha = 0; Uloha < PocetUloh(); ++Uloha) {
+        const TVysledekUlohy V = SpoctiUlohu(Uloha, Nikdy);
+        TVysledekUlohy &S = Soucty[static_cast<std::size_t>(RadkaUlohy(Uloha))];
+        S.Reseni += V.Reseni;
+        S.Uzly += V.Uzly;
+    }
+    std::vector<TPocetRadky> Radky;
+    for (int32_t R = 0; R < N; ++R)
+        Radky.push_back(Radka(R, Soucty[static_cast<std::size_t>(ProchazenaRadka(R))]));
+    return Radky;
+}

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -56,4 +57,80 @@ private:
 
     uint32_t FDeska = 0; // rows 0..N-1
     std::array<TSloupec, MaxDam> FSloupce{};
+};
+
+// What the stepping solver counts for one row of column 0: the solutions with
+// their first queen there, and the safety tests made from the test of that
+// row in column 0 until the test of the next row there.
+struct TPocetRadky
+{
+    uint64_t Reseni = 0;
+    uint64_t Volani = 0;
+};
+
+// What a walk below some fixed queens found: complete placements, and the
+// partial ones (fewer than N queens) it passed through.
+struct TVysledekUlohy
+{
+    uint64_t Reseni = 0;
+    uint64_t Uzly = 0;
+};
+
+// Counts what a full run of TResitel counts, without stepping and without
+// keeping any order, in tasks that may run on several threads at once.
+//
+// Every partial placement of M < N queens is tested against all N rows of
+// column M exactly once, so the tests of a row of column 0 are its own test
+// plus N for each partial placement below it. Rows r and N - 1 - r mirror each
+// other and give the same figures; only the lower half of column 0 is walked.
+// For odd N the middle row mirrors into itself, so there column 1 is walked
+// below the middle only and counts twice.
+//
+// The tasks are the subtrees below the first two or three queens; they come
+// ordered by their row of column 0.
+class TPocitadlo final
+{
+public:
+    explicit TPocitadlo(int32_t PocetDam);
+
+    [[nodiscard]] int32_t PocetDamUlohy() const { return N; }
+    [[nodiscard]] int32_t PocetUloh() const { return static_cast<int32_t>(FUlohy.size()); }
+    // The rows of column 0 that are walked: 0 .. (N + 1) / 2 - 1.
+    [[nodiscard]] int32_t PocetProchazenychRadek() const { return N > 0 ? (N + 1) / 2 : 0; }
+    // The walked row a row of column 0 takes its figures from.
+    [[nodiscard]] int32_t ProchazenaRadka(int32_t Radka) const { return Radka < N - 1 - Radka ? Radka : N - 1 - Radka; }
+    [[nodiscard]] int32_t RadkaUlohy(int32_t Uloha) const { return FUlohy[static_cast<std::size_t>(Uloha)].Radka0; }
+
+    // Walks one task; tasks may run on different threads at once. Returns
+    // early, with partial figures, once Zastavit is set.
+    [[nodiscard]] TVysledekUlohy SpoctiUlohu(int32_t Uloha, const std::atomic<bool> &Zastavit) const;
+
+    // The figures of a row of column 0 from the sum of the results of all
+    // tasks of its walked row.
+    [[nodiscard]] TPocetRadky Radka(int32_t Radka, const TVysledekUlohy &SoucetUloh) const;
+
+    // All rows, walked on the calling thread.
+    [[nodiscard]] std::vector<TPocetRadky> SpoctiVse() const;
+
+private:
+    static constexpr int32_t MaxDam = 32;
+
+    struct TUloha
+    {
+        int32_t Radka0 = 0;
+        int32_t Sloupec = 0; // the first column the task fills
+        uint32_t Radky = 0;
+        uint32_t Nahoru = 0;
+        uint32_t Dolu = 0;
+        uint32_t Vaha = 1; // 2 below the middle row of an odd board
+    };
+
+    void Rozdel(int32_t Radka0, int32_t Sloupec, uint32_t Radky, uint32_t Nahoru, uint32_t Dolu, uint32_t Vaha,
+                int32_t Hloubka);
+
+    int32_t N;
+    uint32_t FDeska = 0;
+    std::vector<TUloha> FUlohy;
+    // Partial placements of the walked rows that lie above the tasks.
+    std::vector<uint64_t> FMelkeUzly;
 };

@@ -3,6 +3,7 @@
 #include "dialognastaveniu.h"
 
 #include "nastaveni.h"
+#include "platforma/pristupnost.h"
 #include "platforma/umisteni.h"
 #include "platforma/vyberbarvy.h"
 #include "platforma/zprava.h"
@@ -26,6 +27,30 @@ constexpr TVyberBarvy::TVlastniBarvy VlastniBarvy = {
     0xC0C0C0, 0x0000FF, 0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF,
 };
 
+// The colours a screen reader names in words: the sixteen basic ones, which
+// are also the picker's first custom slots. Any other is said by its RGB.
+struct TJmenoBarvy
+{
+    TBarva Barva;
+    const char *Jmeno;
+};
+constexpr TJmenoBarvy JmenaBarev[] = {
+    {0x000000, "černá"},       {0x000080, "tmavě červená"}, {0x008000, "zelená"},
+    {0x008080, "olivová"},     {0x800000, "tmavě modrá"},   {0x800080, "fialová"},
+    {0x808000, "modrozelená"}, {0x808080, "šedá"},          {0xC0C0C0, "světle šedá"},
+    {0x0000FF, "červená"},     {0x00FF00, "jasně zelená"},  {0x00FFFF, "žlutá"},
+    {0xFF0000, "modrá"},       {0xFF00FF, "purpurová"},     {0xFFFF00, "azurová"},
+    {0xFFFFFF, "bílá"},
+};
+
+QString SlovyBarva(TBarva Barva)
+{
+    for (const TJmenoBarvy &Jmeno : JmenaBarev)
+        if (Jmeno.Barva == Barva)
+            return QString::fromUtf8(Jmeno.Jmeno);
+    return QLatin1Char('#') + BarvaNaQColor(Barva).name().mid(1).toUpper();
+}
+
 TBarva BarvaPanelu(const QWidget &Panel)
 {
     return QColorNaBarvu(Panel.palette().color(QPalette::Window));
@@ -36,6 +61,8 @@ void NastavBarvuPanelu(QWidget &Panel, TBarva Barva)
     QPalette Paleta = Panel.palette();
     Paleta.setColor(QPalette::Window, BarvaNaQColor(Barva));
     Panel.setPalette(Paleta);
+    // What the swatch shows, in words.
+    Panel.setAccessibleDescription(SlovyBarva(BarvaPanelu(Panel)));
 }
 
 } // namespace
@@ -47,6 +74,14 @@ TDialogNastaveni::TDialogNastaveni(QWidget *Rodic)
 {
     ui->setupUi(this);
     UmistiNaObrazovku(*this, NavrzenaPoloha);
+    // The swatches are pictures of a colour, not frames of a window.
+    NastavPristupnouRoli(*ui->panelBarvaDam, QAccessible::Graphic);
+    NastavPristupnouRoli(*ui->panelBarvaCar, QAccessible::Graphic);
+    SetBarvaDam(BarvaPanelu(*ui->panelBarvaDam));
+    SetBarvaCar(BarvaPanelu(*ui->panelBarvaCar));
+    // The label is the list's buddy, which Qt reports only from the label's
+    // side; unlike other controls, its item views take no name from it.
+    ui->ListBox1->setAccessibleName(ui->Label1->text());
     // The label sizes itself to its text: the designed width is that of the
     // designer's font, too narrow for wider ones.
     ui->Label1->resize(std::max(ui->Label1->width(), ui->Label1->sizeHint().width()), ui->Label1->height());

@@ -5,17 +5,21 @@
 #include "dialognastaveniu.h"
 #include "nastaveni.h"
 #include "platforma/barva.h"
+#include "platforma/pristupnost.h"
 #include "platforma/stavovyradek.h"
 #include "platforma/umisteni.h"
 #include "platforma/zprava.h"
 #include "ui_oknoprogramu.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QPainter>
 #include <QStringList>
 #include <QToolBar>
+#include <QTransform>
 
 #include <algorithm>
+#include <vector>
 
 TOknoProgramu *OknoProgramu = nullptr;
 
@@ -43,6 +47,11 @@ QString PredlozkaV(int Poradi)
 TKresliciPanel::TKresliciPanel(QWidget *Rodic)
     : QFrame(Rodic)
 {
+    // A screen reader speaks a changed description only of the focused
+    // control, so the board takes the focus; it draws no sign of it.
+    setFocusPolicy(Qt::StrongFocus);
+    // A picture, not the frame of a window.
+    NastavPristupnouRoli(*this, QAccessible::Graphic);
 }
 
 void TKresliciPanel::paintEvent(QPaintEvent *Udalost)
@@ -98,6 +107,9 @@ TOknoProgramu::TOknoProgramu(QWidget *Rodic)
     }
     ui->kresliciPanel->setAccessibleName(QStringLiteral("Šachovnice"));
     PopisSachovnici();
+    ui->panelNastroju->setAccessibleName(QStringLiteral("Panel nástrojů"));
+    ui->nabidka->setAccessibleName(QStringLiteral("Nabídka"));
+    ui->StatusBar1->setAccessibleName(QStringLiteral("Stavový řádek"));
 }
 
 TOknoProgramu::~TOknoProgramu() = default;
@@ -221,6 +233,28 @@ void TOknoProgramu::FormCloseQuery(bool &MuzeZavrit)
                  != mrNo;
 }
 
+bool TOknoProgramu::event(QEvent *Udalost)
+{
+    const bool Vysledek = QMainWindow::event(Udalost);
+    // Shown by the program, or a modal window over it has just closed.
+    if ((Udalost->type() == QEvent::Show && !Udalost->spontaneous()) || Udalost->type() == QEvent::WindowUnblocked)
+        VratFokus();
+    return Vysledek;
+}
+
+void TOknoProgramu::VratFokus()
+{
+    // Another window of ours the user went to is left alone.
+    const QWidget *Aktivni = QApplication::activeWindow();
+    if (Aktivni != nullptr && Aktivni != this && Aktivni->isVisible())
+        return;
+    if (focusWidget() == nullptr)
+        ui->kresliciPanel->setFocus(Qt::OtherFocusReason);
+    // Without a window manager nothing gives the window the input focus, nor
+    // back to it when a message box over it closes.
+    activateWindow();
+}
+
 void TOknoProgramu::closeEvent(QCloseEvent *Udalost)
 {
     // A second close request while the question is open is not a second question.
@@ -253,12 +287,39 @@ void TOknoProgramu::NakresliSachovnici(QPainter &Platno, int Sirka, int Vyska) c
         return;
     const int DeltaX = Sirka / PocetDam;
     const int DeltaY = Vyska / PocetDam;
+    const QColor Barva = BarvaNaQColor(BarvaCar);
     Platno.setRenderHint(QPainter::Antialiasing, false);
-    Platno.setPen(QPen(BarvaNaQColor(BarvaCar), 1));
-    Platno.drawLine(0, 0, Sirka, 0);
+
+    // On a scaled screen a pen of width 1 is a fraction of device pixels wide
+    // and lands on 1 or 2 of them by where it lies; the top one, at a panel
+    // that starts half a device pixel in, falls outside the panel. So each
+    // line is filled on whole device pixels instead: its logical pixel strip
+    // mapped onto the device, the ends rounded, round(scale) pixels across
+    // from the pixel where the strip starts. At scale 1 that is the strip.
+    const QTransform Zarizeni = Platno.deviceTransform();
+    const bool Osove = Zarizeni.type() <= QTransform::TxRotate
+                       && ((Zarizeni.m12() == 0 && Zarizeni.m21() == 0) || (Zarizeni.m11() == 0 && Zarizeni.m22() == 0));
+    const bool Otocene = Zarizeni.m11() == 0;
+    const QTransform ZpetNaPlatno = Zarizeni.inverted();
+    const auto Cara = [&](const QRect &Pas, bool Svisla) {
+        if (!Osove) {
+            // Turned at an angle: no pixel grid to snap to.
+            Platno.fillRect(Pas, Barva);
+            return;
+        }
+        const QRectF Na = Zarizeni.mapRect(QRectF(Pas));
+        const bool NapricX = Svisla != Otocene; // the device axis across the line
+        const int X1 = qRound(Na.left());
+        const int Y1 = qRound(Na.top());
+        const int X2 = NapricX ? X1 + std::max(1, qRound(Na.width())) : qRound(Na.right());
+        const int Y2 = NapricX ? qRound(Na.bottom()) : Y1 + std::max(1, qRound(Na.height()));
+        Platno.fillRect(ZpetNaPlatno.mapRect(QRectF(QPointF(X1, Y1), QPointF(X2, Y2))), Barva);
+    };
+
+    Cara(QRect(0, 0, Sirka, 1), false);
     for (int I = 1; I < PocetDam; ++I) {
-        Platno.drawLine(0, DeltaY * I, Sirka, DeltaY * I);
-        Platno.drawLine(DeltaX * I, 0, DeltaX * I, Vyska);
+        Cara(QRect(0, DeltaY * I, Sirka, 1), false);
+        Cara(QRect(DeltaX * I, 0, 1, Vyska), true);
     }
 }
 
@@ -293,23 +354,61 @@ TOknoProgramu::TPocetCelkem::TPocetCelkem(TStavovyRadek *_Stav)
 
 void TOknoProgramu::TPocetCelkem::Execute()
 {
-    int32_t Aktualni = 0;
     // The worker reads no settings value: everything below uses N.
-    const auto LokalniResitel = std::make_unique<TResitel>(N);
+    const TPocitadlo Pocitadlo(N);
     Procento = 0;
     Synchronize([this] { NastavProcenta(); });
-    while (LokalniResitel->NajdiDalsiReseni()) {
-        const int32_t A = LokalniResitel->Reseni()[0];
-        if (A != Aktualni) {
-            Aktualni = A;
-            Procento = A * 100 / N;
-            Synchronize([this] { NastavProcenta(); });
+
+    // The tasks run on the shared pool; this thread adds up what they found
+    // and reports each row of column 0 once every row below it is finished,
+    // with the same figures in the same order as stepping through the
+    // solutions would: a row without solutions, and row 0, report nothing.
+    const int32_t Prochazenych = Pocitadlo.PocetProchazenychRadek();
+    std::vector<TVysledekUlohy> Vysledky(static_cast<std::size_t>(Pocitadlo.PocetUloh()));
+    std::vector<TVysledekUlohy> Soucty(static_cast<std::size_t>(Prochazenych));
+    std::vector<int32_t> Zbyva(static_cast<std::size_t>(Prochazenych), 0);
+    for (int32_t Uloha = 0; Uloha < Pocitadlo.PocetUloh(); ++Uloha)
+        ++Zbyva[static_cast<std::size_t>(Pocitadlo.RadkaUlohy(Uloha))];
+    int32_t Hotovych = 0;  // walked rows 0 .. Hotovych - 1 are finished
+    int32_t Dalsi = 0;     // the next row of column 0 to report or pass over
+    TPocetRadky Celkem;
+    const auto Nahlas = [&] {
+        while (Hotovych < Prochazenych && Zbyva[static_cast<std::size_t>(Hotovych)] == 0)
+            ++Hotovych;
+        // A row of the upper half mirrors one of the lower half; it is
+        // finished when that one is and every row below it is, so once the
+        // whole lower half is.
+        while (Dalsi < N && (Dalsi < Prochazenych ? Dalsi < Hotovych : Hotovych == Prochazenych)) {
+            const TPocetRadky Radka =
+                Pocitadlo.Radka(Dalsi, Soucty[static_cast<std::size_t>(Pocitadlo.ProchazenaRadka(Dalsi))]);
+            Celkem.Reseni += Radka.Reseni;
+            Celkem.Volani += Radka.Volani;
+            if (Dalsi > 0 && Radka.Reseni > 0) {
+                Procento = Dalsi * 100 / N;
+                Synchronize([this] { NastavProcenta(); });
+            }
+            ++Dalsi;
         }
-    }
+    };
+    Nahlas(); // rows left with no task at all
+    const bool Dokonceno = ProvedUlohy(
+        Pocitadlo.PocetUloh(),
+        [&](int Uloha) {
+            Vysledky[static_cast<std::size_t>(Uloha)] = Pocitadlo.SpoctiUlohu(Uloha, PriznakKonce());
+        },
+        [&](int Uloha) {
+            const auto Radka = static_cast<std::size_t>(Pocitadlo.RadkaUlohy(Uloha));
+            Soucty[Radka].Reseni += Vysledky[static_cast<std::size_t>(Uloha)].Reseni;
+            Soucty[Radka].Uzly += Vysledky[static_cast<std::size_t>(Uloha)].Uzly;
+            --Zbyva[Radka];
+            Nahlas();
+        });
+    if (!Dokonceno)
+        return; // the program is closing; nobody will see a result
     Text = QStringLiteral("Úloha %1 dam má %2 řešení \r\na bylo třeba %3 pokusů o umístění dámy")
                .arg(N)
-               .arg(LokalniResitel->PocetNalezenychReseni())
-               .arg(qulonglong(LokalniResitel->PocetVolani()));
+               .arg(qulonglong(Celkem.Reseni))
+               .arg(qulonglong(Celkem.Volani));
 }
 
 void TOknoProgramu::TPocetCelkem::NastavProcenta()

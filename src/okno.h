@@ -66,6 +66,7 @@ public:
     void NakresliDamy(QPainter &Platno, int Sirka, int Vyska) const;
 
 protected:
+    bool event(QEvent *Udalost) override;
     void closeEvent(QCloseEvent *Udalost) override;
 
 private:
@@ -75,6 +76,8 @@ private:
     void UkonciUlohu();
     // Tells assistive technologies in words what the board shows now.
     void PopisSachovnici();
+    // Gives the focus back to the board, unless the user moved it.
+    void VratFokus();
 
     std::unique_ptr<Ui::TOknoProgramu> ui;
     // The image list of the menu and the toolbar: 0 new task, 1 next solution, 2 total count.
@@ -84,10 +87,10 @@ private:
     bool FDotazOtevren = false;
 };
 
-// Counts all solutions for the queen count in force when it was created, on
-// its own thread with its own solver, and reports to the status bar only
-// through synchronised calls. Created running; deletes itself after its result
-// has been shown.
+// Counts all solutions for the queen count in force when it was created: its
+// own thread hands the pieces of the count to the pool the counts share and
+// reports to the status bar only through synchronised calls. Created running;
+// deletes itself after its result has been shown.
 class TOknoProgramu::TPocetCelkem final : public TVlakno
 {
 public:

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <limits>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -84,6 +85,55 @@ uint64_t SoucetCastecnych(int32_t n, QList<int> &Sloupce)
     return Soucet;
 }
 
+// The stepping solver's search once more, written recursively over masks: the
+// same tests in the same order, with the count kept for each row of column 0
+// and read after every solution, to be held against TResitel at each one.
+struct TKrokyPoRadkach
+{
+    struct TPriReseni
+    {
+        int32_t Radka0;
+        uint64_t Volani;
+    };
+
+    int32_t n = 0;
+    uint32_t Deska = 0;
+    uint64_t Volani = 0;
+    int32_t Radka0 = 0;
+    QList<TPocetRadky> Radky;
+    std::vector<TPriReseni> PriReseni;
+
+    explicit TKrokyPoRadkach(int32_t N)
+        : n(N)
+        , Deska(static_cast<uint32_t>((uint64_t{1} << N) - 1))
+        , Radky(N)
+    {
+        for (Radka0 = 0; Radka0 < n; ++Radka0) {
+            const uint64_t Pred = Volani;
+            ++Volani; // its test in column 0
+            const uint32_t Bit = uint32_t{1} << Radka0;
+            Poloz(1, Bit, Bit << 1, Bit >> 1);
+            Radky[Radka0].Volani = Volani - Pred;
+        }
+    }
+
+    // Column Sloupec, with the rows and both diagonals the columns before it attack.
+    void Poloz(int32_t Sloupec, uint32_t Obsazene, uint32_t Nahoru, uint32_t Dolu)
+    {
+        if (Sloupec == n) {
+            ++Radky[Radka0].Reseni;
+            PriReseni.push_back({Radka0, Volani});
+            return;
+        }
+        for (int32_t Radka = 0; Radka < n; ++Radka) {
+            ++Volani;
+            const uint32_t Bit = uint32_t{1} << Radka;
+            if (((Obsazene | Nahoru | Dolu) & Bit) == 0)
+                Poloz(Sloupec + 1, Obsazene | Bit, ((Nahoru | Bit) << 1) & Deska, (Dolu | Bit) >> 1);
+        }
+    }
+};
+
 } // namespace
 
 class TestDamy : public QObject
@@ -108,6 +158,9 @@ private slots:
     void nejvetsiDeska();
     void uzavrenyTvar_data();
     void uzavrenyTvar();
+    void pocitadloPoRadkach_data();
+    void pocitadloPoRadkach();
+    void pocitadloMimoRozsah();
 };
 
 void TestDamy::cisla_data()
@@ -330,6 +383,59 @@ void TestDamy::uzavrenyTvar()
     while (Resitel.NajdiDalsiReseni()) {
     }
     QCOMPARE(Resitel.PocetVolani(), Ocekavano);
+}
+
+void TestDamy::pocitadloPoRadkach_data()
+{
+    QTest::addColumn<int>("n");
+    for (int n = 1; n <= 14; ++n)
+        QTest::addRow("N=%d", n) << n;
+}
+
+// The count-only walk gives for every row of column 0 what stepping through
+// all solutions counts there. Where the stepping solver can be watched, at
+// each of its solutions, the recursive walk above matches it exactly; the
+// rows of that walk are then the figures the count must give.
+void TestDamy::pocitadloPoRadkach()
+{
+    QFETCH(int, n);
+    const TKrokyPoRadkach Kroky(n);
+    TResitel Resitel(n);
+    std::size_t Krok = 0;
+    while (Resitel.NajdiDalsiReseni()) {
+        QVERIFY(Krok < Kroky.PriReseni.size());
+        const QByteArray Kde = "solution " + QByteArray::number(qulonglong(Krok));
+        QVERIFY2(Resitel.Reseni()[0] == Kroky.PriReseni[Krok].Radka0, Kde.constData());
+        QVERIFY2(Resitel.PocetVolani() == Kroky.PriReseni[Krok].Volani, Kde.constData());
+        ++Krok;
+    }
+    QCOMPARE(Krok, Kroky.PriReseni.size());
+    QCOMPARE(Resitel.PocetVolani(), Kroky.Volani);
+
+    const std::vector<TPocetRadky> Radky = TPocitadlo(n).SpoctiVse();
+    QCOMPARE(int(Radky.size()), n);
+    uint64_t Reseni = 0;
+    uint64_t Volani = 0;
+    for (int Radka = 0; Radka < n; ++Radka) {
+        const QByteArray Kde = "row " + QByteArray::number(Radka);
+        QVERIFY2(Radky[std::size_t(Radka)].Reseni == Kroky.Radky[Radka].Reseni, Kde.constData());
+        QVERIFY2(Radky[std::size_t(Radka)].Volani == Kroky.Radky[Radka].Volani, Kde.constData());
+        Reseni += Radky[std::size_t(Radka)].Reseni;
+        Volani += Radky[std::size_t(Radka)].Volani;
+    }
+    QCOMPARE(Reseni, uint64_t(Resitel.PocetNalezenychReseni()));
+    QCOMPARE(Volani, Resitel.PocetVolani());
+}
+
+void TestDamy::pocitadloMimoRozsah()
+{
+    for (const int n : {0, -1, -7}) {
+        const TPocitadlo Pocitadlo(n);
+        QCOMPARE(Pocitadlo.PocetUloh(), 0);
+        QCOMPARE(Pocitadlo.PocetProchazenychRadek(), 0);
+        QVERIFY(Pocitadlo.SpoctiVse().empty());
+    }
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, TPocitadlo{33});
 }
 
 QTEST_APPLESS_MAIN(TestDamy)

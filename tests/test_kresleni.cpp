@@ -7,7 +7,9 @@
 #include <QImage>
 #include <QPainter>
 #include <QTest>
+#include <QtMath>
 
+#include <algorithm>
 #include <memory>
 
 // Pixel checks of the painted board. Offscreen at 96 DPI one logical pixel is
@@ -67,6 +69,28 @@ private:
                 if (JeCerna(Obraz.pixel(X, Y)) != NaCare)
                     QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) black: %3").arg(X).arg(Y).arg(!NaCare)));
             }
+    }
+
+    // Runs of black pixels along row (Radek) or column Index, between Od and
+    // Do inclusive: first pixel and length of each.
+    static QList<QPair<int, int>> CerneUseky(const QImage &Obraz, bool Radek, int Index, int Od, int Do)
+    {
+        QList<QPair<int, int>> Useky;
+        for (int I = Od; I <= Do; ++I) {
+            if (!JeCerna(Radek ? Obraz.pixel(I, Index) : Obraz.pixel(Index, I)))
+                continue;
+            if (!Useky.isEmpty() && Useky.last().first + Useky.last().second == I)
+                ++Useky.last().second;
+            else
+                Useky.append({I, 1});
+        }
+        return Useky;
+    }
+
+    static bool VUsecich(const QList<QPair<int, int>> &Useky, int I)
+    {
+        return std::any_of(Useky.begin(), Useky.end(),
+                           [I](const QPair<int, int> &U) { return I >= U.first && I < U.first + U.second; });
     }
 
 private slots:
@@ -139,6 +163,143 @@ private slots:
                 if (!Vodorovne.contains(Y))
                     QVERIFY(!JeCerna(Obraz.pixel(X, Y)));
         OverElipsu(CerveneVPasu(Obraz, 0, 50), 66 + 5, 5, 66 + 61, 45);
+    }
+
+    void mrizkaPriMeritku_data()
+    {
+        QTest::addColumn<qreal>("Meritko");
+        QTest::addColumn<bool>("CeleOkno");
+        for (const qreal Meritko : {1.0, 1.25, 1.5, 1.75, 2.0})
+            for (const bool CeleOkno : {true, false})
+                QTest::addRow("%d %%, %s", qRound(Meritko * 100), CeleOkno ? "okno" : "panel") << Meritko << CeleOkno;
+    }
+
+    // The first 6-queens solution as a screen scaled by Meritko shows it, in
+    // device pixels: the whole window, where the panel starts at a fraction
+    // of a device pixel (45 logical pixels down), or the panel alone.
+    void mrizkaPriMeritku()
+    {
+        QFETCH(qreal, Meritko);
+        QFETCH(bool, CeleOkno);
+        Spust("tlacitkoNovaUloha");
+        Spust("tlacitkoDalsiReseni");
+        QWidget *Zdroj = CeleOkno ? static_cast<QWidget *>(Okno.get()) : Panel;
+        QImage Obraz(Zdroj->size() * Meritko, QImage::Format_RGB32);
+        Obraz.setDevicePixelRatio(Meritko);
+        Obraz.fill(Qt::magenta);
+        Zdroj->render(&Obraz);
+        Obraz.setDevicePixelRatio(1);
+
+        // The panel's device pixels, as Qt clips it.
+        const QRect Logicky(Panel->mapTo(Zdroj, QPoint(0, 0)), Panel->size());
+        const QRect Plocha(QPoint(qRound(Logicky.left() * Meritko), qRound(Logicky.top() * Meritko)),
+                           QPoint(qRound((Logicky.right() + 1) * Meritko) - 1,
+                                  qRound((Logicky.bottom() + 1) * Meritko) - 1));
+        QVERIFY(Obraz.rect().contains(Plocha));
+        const int Tloustka = qRound(Meritko);
+
+        // The vertical lines across the first band, the horizontal ones down
+        // the first column: each where its logical pixel is, all equally wide.
+        const auto Svisle = CerneUseky(Obraz, true, Plocha.top() + qRound(18 * Meritko), Plocha.left(), Plocha.right());
+        const auto Vodorovne = CerneUseky(Obraz, false, Plocha.left() + qRound(27 * Meritko), Plocha.top(), Plocha.bottom());
+        QCOMPARE(Svisle.size(), 5);
+        QCOMPARE(Vodorovne.size(), 6);
+        for (int I = 0; I < 5; ++I) {
+            QVERIFY2(qAbs(Svisle[I].first - (Plocha.left() + 55 * (I + 1) * Meritko)) <= 1, qPrintable(QString::number(I)));
+            QCOMPARE(Svisle[I].second, Tloustka);
+        }
+        // The top line on the panel's first device row.
+        QCOMPARE(Vodorovne[0].first, Plocha.top());
+        for (int I = 0; I < 6; ++I) {
+            QVERIFY2(qAbs(Vodorovne[I].first - (Plocha.top() + 36 * I * Meritko)) <= 1, qPrintable(QString::number(I)));
+            QCOMPARE(Vodorovne[I].second, Tloustka);
+        }
+
+        // Black exactly on the lines, each along its whole length; painted everywhere.
+        for (int Y = Plocha.top(); Y <= Plocha.bottom(); ++Y)
+            for (int X = Plocha.left(); X <= Plocha.right(); ++X) {
+                const QRgb Bod = Obraz.pixel(X, Y);
+                const bool NaCare = VUsecich(Svisle, X) || VUsecich(Vodorovne, Y);
+                if (JeCerna(Bod) != NaCare || Bod == QColor(Qt::magenta).rgb())
+                    QFAIL(qPrintable(QStringLiteral("device pixel (%1, %2): %3").arg(X).arg(Y).arg(Bod, 6, 16)));
+            }
+
+        // Each queen inside its cell, clear of the lines around it.
+        const TPoleReseni Reseni = {1, 3, 5, 0, 2, 4};
+        QList<QRect> Bunky;
+        for (int K = 0; K < 6; ++K) {
+            const int C = Reseni[size_t(K)];
+            const int X1 = C == 0 ? Plocha.left() : Svisle[C - 1].first + Tloustka;
+            const int X2 = C == 5 ? Plocha.right() + 1 : Svisle[C].first;
+            const int Y1 = Vodorovne[K].first + Tloustka;
+            const int Y2 = K == 5 ? Plocha.bottom() + 1 : Vodorovne[K + 1].first;
+            Bunky.append(QRect(QPoint(X1, Y1), QPoint(X2 - 1, Y2 - 1)));
+        }
+        QList<QRect> Elipsy(6);
+        for (int Y = 0; Y < Obraz.height(); ++Y)
+            for (int X = 0; X < Obraz.width(); ++X) {
+                if (!JeCervena(Obraz.pixel(X, Y)))
+                    continue;
+                const auto Bunka = std::find_if(Bunky.begin(), Bunky.end(), [X, Y](const QRect &B) { return B.contains(X, Y); });
+                if (Bunka == Bunky.end())
+                    QFAIL(qPrintable(QStringLiteral("red device pixel (%1, %2) outside the queens' cells").arg(X).arg(Y)));
+                Elipsy[Bunka - Bunky.begin()] |= QRect(X, Y, 1, 1);
+            }
+        for (int K = 0; K < 6; ++K) {
+            // 5 logical pixels in from the cell at each side, less the pen's overhang.
+            const QRect Ocekavana = Bunky[K].adjusted(qFloor(3 * Meritko), qFloor(3 * Meritko), -qFloor(3 * Meritko),
+                                                      -qFloor(3 * Meritko));
+            QVERIFY2(Ocekavana.contains(Elipsy[K]), qPrintable(QStringLiteral("queen %1").arg(K)));
+            QVERIFY2(Elipsy[K].width() > Bunky[K].width() / 2 && Elipsy[K].height() > Bunky[K].height() / 2,
+                     qPrintable(QStringLiteral("queen %1").arg(K)));
+            QCOMPARE(Obraz.pixel(Elipsy[K].center()) & 0xFFFFFFU, 0xFFFFFFU);
+        }
+    }
+
+    void otoceneAZrcadlenePlatno_data()
+    {
+        QTest::addColumn<QTransform>("Transformace");
+        QTest::addColumn<bool>("Presne");
+        QTest::addRow("otočené o 90°") << QTransform(0, 1, -1, 0, 219, 0) << true;
+        QTest::addRow("zrcadlené") << QTransform(-1, 0, 0, 1, 331, 0) << true;
+        QTest::addRow("vzhůru nohama") << QTransform(1, 0, 0, -1, 0, 219) << true;
+        QTest::addRow("otočené o 30°") << QTransform().translate(110, 0).rotate(30) << false;
+    }
+
+    // A painter that turns the board draws the same grid, turned: pixel for
+    // pixel by a quarter turn or a mirror, about as much of it at an angle.
+    void otoceneAZrcadlenePlatno()
+    {
+        QFETCH(QTransform, Transformace);
+        QFETCH(bool, Presne);
+        QImage Rovne(331, 219, QImage::Format_RGB32);
+        Rovne.fill(Qt::gray);
+        {
+            QPainter Platno(&Rovne);
+            Okno->NakresliSachovnici(Platno, 331, 219);
+        }
+        const QRect Cil = Transformace.mapRect(QRect(0, 0, 331, 219));
+        QImage Otocene(Cil.size(), QImage::Format_RGB32);
+        Otocene.fill(Qt::gray);
+        {
+            QPainter Platno(&Otocene);
+            Platno.setTransform(Transformace);
+            Okno->NakresliSachovnici(Platno, 331, 219);
+        }
+        if (Presne) {
+            QCOMPARE(Otocene, Rovne.transformed(Transformace));
+            return;
+        }
+        const auto Cernych = [](const QImage &Obraz) {
+            int Pocet = 0;
+            for (int Y = 0; Y < Obraz.height(); ++Y)
+                for (int X = 0; X < Obraz.width(); ++X)
+                    Pocet += JeCerna(Obraz.pixel(X, Y)) ? 1 : 0;
+            return Pocet;
+        };
+        const int Rovnych = Cernych(Rovne);
+        QVERIFY2(qAbs(Cernych(Otocene) - Rovnych) < Rovnych / 10,
+                 qPrintable(QStringLiteral("%1 black pixels turned, %2 straight").arg(Cernych(Otocene)).arg(Rovnych)));
     }
 
     void malaPlochaAPocetNula_data()

@@ -6,8 +6,12 @@
 #include "platforma/zprava.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSizeGrip>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
@@ -23,6 +27,9 @@ class TestOkno final : public QObject
 
 private:
     std::unique_ptr<TOknoProgramu> Okno;
+
+    // A real right-click rather than a context menu event sent directly.
+    static constexpr int PraveTlacitko = -1;
 
     QAction *Akce(const char *Jmeno) const
     {
@@ -79,6 +86,63 @@ private slots:
         QCOMPARE(Akce("mebnuNova")->text(), QStringLiteral("Nová úloha"));
         QCOMPARE(Akce("menuOProgramu")->text(), QStringLiteral("O programu..."));
         QVERIFY(Akce("Seprator1")->isSeparator());
+    }
+
+    void zadnaMistniNabidka_data()
+    {
+        QTest::addColumn<QString>("Cil");
+        QTest::addColumn<int>("Duvod");
+        for (const char *Cil : {"nabidka", "panelNastroju", "tlacitkoNovaUloha", "StatusBar1", "mrizka", "kresliciPanel"}) {
+            QTest::addRow("%s, myš", Cil) << QString::fromLatin1(Cil) << int(QContextMenuEvent::Mouse);
+            QTest::addRow("%s, klávesnice", Cil) << QString::fromLatin1(Cil) << int(QContextMenuEvent::Keyboard);
+            QTest::addRow("%s, pravé tlačítko", Cil) << QString::fromLatin1(Cil) << PraveTlacitko;
+        }
+    }
+
+    // A right-click or the menu key anywhere on the window opens nothing; in
+    // particular not Qt's own menu that would hide the toolbar.
+    void zadnaMistniNabidka()
+    {
+        QFETCH(QString, Cil);
+        QFETCH(int, Duvod);
+        auto *Nastroje = Okno->findChild<QToolBar *>(QStringLiteral("panelNastroju"));
+        auto *Panel = Okno->findChild<QWidget *>(QStringLiteral("kresliciPanel"));
+        QWidget *Prijemce = nullptr;
+        if (Cil == QLatin1String("tlacitkoNovaUloha"))
+            Prijemce = Nastroje->widgetForAction(Akce("tlacitkoNovaUloha"));
+        else if (Cil == QLatin1String("mrizka"))
+            Prijemce = Okno->findChild<QSizeGrip *>();
+        else
+            Prijemce = Okno->findChild<QWidget *>(Cil);
+        QVERIFY(Prijemce != nullptr);
+        // On the menu bar, beside its menus.
+        const QPoint Misto = qobject_cast<QMenuBar *>(Prijemce) != nullptr
+                                 ? QPoint(Prijemce->width() - 5, Prijemce->height() / 2)
+                                 : Prijemce->rect().center();
+
+        if (Duvod == PraveTlacitko) {
+            // Through the window system, which turns the press into the event.
+            QTest::mouseClick(Okno->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                              Prijemce->mapTo(Okno.get(), Misto));
+        } else {
+            QContextMenuEvent Udalost(QContextMenuEvent::Reason(Duvod), Misto, Prijemce->mapToGlobal(Misto));
+            QApplication::sendEvent(Prijemce, &Udalost);
+        }
+        // Whatever opened, the user picks each of its items.
+        QString Otevrena;
+        if (QWidget *Nabidka = QApplication::activePopupWidget()) {
+            Otevrena = QString::fromLatin1(Nabidka->metaObject()->className());
+            const QList<QAction *> Polozky = Nabidka->actions();
+            for (QAction *Polozka : Polozky)
+                Polozka->trigger();
+            Nabidka->close();
+        }
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+
+        QVERIFY(Nastroje->isVisible());
+        QCOMPARE(Panel->size(), QSize(331, 219));
+        QVERIFY2(Otevrena.isEmpty(), qPrintable(QStringLiteral("a popup opened: ") + Otevrena));
     }
 
     void sestDamKrokZaKrokem()

@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTest>
+#include <QThread>
+#include <QThreadPool>
 
 #include <memory>
 
@@ -60,29 +62,44 @@ private slots:
 
     void cleanup()
     {
-        PockejNaKonec(120);
+        PockejNaKonec(300);
         Okno.reset();
+        FondUloh().setMaxThreadCount(QThread::idealThreadCount());
     }
 
     void prubehAVysledek_data()
     {
         QTest::addColumn<int>("N");
+        QTest::addColumn<int>("Vlaken");
         QTest::addColumn<QStringList>("Procenta");
         QTest::addColumn<int>("Reseni");
         QTest::addColumn<qulonglong>("Pokusu");
-        QTest::addRow("4 dámy") << 4 << QStringList{"0 %", "25 %", "50 %"} << 2 << 60ULL;
-        QTest::addRow("6 dam") << 6 << QStringList{"0 %", "16 %", "33 %", "50 %", "66 %"} << 4 << 894ULL;
-        // The first 8-queens solution has its column-0 queen in row 0: no report for it.
-        QTest::addRow("8 dam") << 8 << QStringList{"0 %", "12 %", "25 %", "37 %", "50 %", "62 %", "75 %", "87 %"}
-                               << 92 << 15720ULL;
+        QStringList Patnact;
+        for (int Radek = 0; Radek < 15; ++Radek)
+            Patnact.append(QStringLiteral("%1 %").arg(Radek * 100 / 15));
+        // However many threads share the work, the texts are those of
+        // stepping through the solutions one by one.
+        for (const int Vlaken : {1, 4}) {
+            QTest::addRow("4 dámy, vláken %d", Vlaken) << 4 << Vlaken << QStringList{"0 %", "25 %", "50 %"} << 2 << 60ULL;
+            QTest::addRow("6 dam, vláken %d", Vlaken)
+                << 6 << Vlaken << QStringList{"0 %", "16 %", "33 %", "50 %", "66 %"} << 4 << 894ULL;
+            // The first 8-queens solution has its column-0 queen in row 0: no report for it.
+            QTest::addRow("8 dam, vláken %d", Vlaken)
+                << 8 << Vlaken << QStringList{"0 %", "12 %", "25 %", "37 %", "50 %", "62 %", "75 %", "87 %"} << 92
+                << 15720ULL;
+            // More attempts than a signed 32-bit number holds.
+            QTest::addRow("15 dam, vláken %d", Vlaken) << 15 << Vlaken << Patnact << 2279184 << 2532748320ULL;
+        }
     }
 
     void prubehAVysledek()
     {
         QFETCH(int, N);
+        QFETCH(int, Vlaken);
         QFETCH(QStringList, Procenta);
         QFETCH(int, Reseni);
         QFETCH(qulonglong, Pokusu);
+        FondUloh().setMaxThreadCount(Vlaken);
         PocetDam = N;
         QString StavPriVysledku;
         TOdpovidac Odpovidac([&](QWidget *Box) {
@@ -91,7 +108,7 @@ private slots:
             return true;
         });
         SpustPocet();
-        PockejNaKonec(30);
+        PockejNaKonec(300);
 
         QCOMPARE(Odpovidac.Zaznamy().size(), 1);
         const TZaznamOkna &Box = Odpovidac.Zaznamy().first();
@@ -104,19 +121,30 @@ private slots:
         QCOMPARE(Stav->SimpleText(), QString());
     }
 
-    void patnactDam()
+    void ruzneNSdileFond()
     {
-        PocetDam = 15;
+        // Two counts of different size on two threads: each ends with its own figures.
+        FondUloh().setMaxThreadCount(2);
         TOdpovidac Odpovidac;
+        PocetDam = 13;
+        SpustPocet();
+        PocetDam = 11;
         SpustPocet();
         PockejNaKonec(300);
-        QCOMPARE(Odpovidac.Zaznamy().size(), 1);
-        // More attempts than a signed 32-bit number holds.
-        QCOMPARE(Odpovidac.Zaznamy().first().Text, Vysledek(15, 2279184, 2532748320ULL));
-        QStringList Procenta;
-        for (int Radek = 0; Radek < 15; ++Radek)
-            Procenta.append(QStringLiteral("%1 %").arg(Radek * 100 / 15));
-        QCOMPARE(Texty, Procenta + Konec());
+        QCOMPARE(Odpovidac.Zaznamy().size(), 2);
+        QStringList Vysledky;
+        for (const TZaznamOkna &Box : Odpovidac.Zaznamy())
+            Vysledky.append(Box.Text);
+        Vysledky.sort();
+        QStringList Ocekavane{Vysledek(13, 73712, 59815314), Vysledek(11, 2680, 1806706)};
+        Ocekavane.sort();
+        QCOMPARE(Vysledky, Ocekavane);
+        QCOMPARE(Texty.count(QStringLiteral("0 %")), 2);
+        QCOMPARE(Texty.count(QStringLiteral("100 %")), 2);
+        // Row 1 of each board, the first text after the start.
+        QVERIFY(Texty.contains(QStringLiteral("7 %")));
+        QVERIFY(Texty.contains(QStringLiteral("9 %")));
+        QCOMPARE(Stav->SimpleText(), QString());
     }
 
     void dvaPoctyNajednou()

@@ -1,12 +1,21 @@
 // SPDX-FileCopyrightText: 2026 Ravelka contributors
 // SPDX-License-Identifier: MIT
+#include "dialognastaveniu.h"
 #include "nastaveni.h"
 #include "odpovidac.h"
 #include "okno.h"
+#include "platforma/pristupnost.h"
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
+#include <QFrame>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -14,13 +23,15 @@
 #include <memory>
 
 // What a screen reader gets through QAccessible: the names of the icon-only
-// tool buttons and the board's name and description of the shown placement.
+// tool buttons and the bars, the board's role, focus, name and description of
+// the shown placement, and the names and descriptions in the settings dialog.
 class TestPristupnost final : public QObject
 {
     Q_OBJECT
 
 private:
     std::unique_ptr<TOknoProgramu> Okno;
+    std::unique_ptr<TDialogNastaveni> Dialog;
 
     void Otevri(int N)
     {
@@ -33,6 +44,19 @@ private:
     void Spust(const char *Jmeno) const { Okno->findChild<QAction *>(QString::fromLatin1(Jmeno))->trigger(); }
 
     QWidget *Panel() const { return Okno->findChild<QWidget *>(QStringLiteral("kresliciPanel")); }
+
+    static QAccessibleInterface *Rozhrani(QObject *Objekt)
+    {
+        QAccessibleInterface *Vysledek = QAccessible::queryAccessibleInterface(Objekt);
+        if (Vysledek == nullptr)
+            qFatal("no accessible interface");
+        return Vysledek;
+    }
+
+    template <typename T> T *VDialogu(const char *Jmeno) const
+    {
+        return Dialog->findChild<T *>(QString::fromLatin1(Jmeno));
+    }
 
     QString Text(QWidget *Prvek, QAccessible::Text Co) const
     {
@@ -60,7 +84,12 @@ private:
 
 private slots:
     void init() { ObnovVychozi(); }
-    void cleanup() { Okno.reset(); }
+    void cleanup()
+    {
+        DialogNastaveni = nullptr;
+        Dialog.reset();
+        Okno.reset();
+    }
 
     void nazvyTlacitek_data()
     {
@@ -100,6 +129,7 @@ private slots:
         Otevri(N);
         const QString Prazdna = QStringLiteral("Prázdná šachovnice %1 × %1").arg(N);
         QCOMPARE(Text(Panel(), QAccessible::Name), QStringLiteral("Šachovnice"));
+        QCOMPARE(Rozhrani(Panel())->role(), QAccessible::Graphic);
         QCOMPARE(Popis(), Prazdna);
         // A new task has no solution shown yet.
         Spust("tlacitkoNovaUloha");
@@ -172,6 +202,203 @@ private slots:
         }
         QCOMPARE(Popis(), QStringLiteral("Řešení: ") + Damy.join(QStringLiteral(", ")));
     }
+    // Qt may have built an interface for a widget before it gets its role
+    // (it does so while an assistive technology listens).
+    void nahrazeniRozhrani()
+    {
+        QFrame Ramecek;
+        QAccessibleInterface *Stare = Rozhrani(&Ramecek);
+        const QAccessible::Id StareId = QAccessible::uniqueId(Stare);
+        QCOMPARE(Stare->role(), QAccessible::Border);
+        NastavPristupnouRoli(Ramecek, QAccessible::Graphic);
+        QCOMPARE(Rozhrani(&Ramecek)->role(), QAccessible::Graphic);
+        // The one cached before is gone, not left beside the new one.
+        QVERIFY(QAccessible::accessibleInterface(StareId) == nullptr);
+    }
+
+    void nazvyPruhu_data()
+    {
+        QTest::addColumn<QString>("Prvek");
+        QTest::addColumn<QString>("Nazev");
+        QTest::addColumn<int>("Role");
+        QTest::addRow("panel nástrojů") << QStringLiteral("panelNastroju") << QStringLiteral("Panel nástrojů")
+                                        << int(QAccessible::ToolBar);
+        QTest::addRow("nabídka") << QStringLiteral("nabidka") << QStringLiteral("Nabídka") << int(QAccessible::MenuBar);
+        QTest::addRow("stavový řádek") << QStringLiteral("StatusBar1") << QStringLiteral("Stavový řádek")
+                                       << int(QAccessible::StatusBar);
+    }
+
+    void nazvyPruhu()
+    {
+        QFETCH(QString, Prvek);
+        QFETCH(QString, Nazev);
+        QFETCH(int, Role);
+        Otevri(6);
+        auto *Pruh = Okno->findChild<QWidget *>(Prvek);
+        QVERIFY(Pruh != nullptr);
+        QCOMPARE(Text(Pruh, QAccessible::Name), Nazev);
+        QCOMPARE(int(Rozhrani(Pruh)->role()), Role);
+    }
+
+    void fokusPoZobrazeni()
+    {
+        Otevri(6);
+        QTRY_VERIFY(Panel()->hasFocus());
+        const QAccessible::State Stav = Rozhrani(Panel())->state();
+        QVERIFY(Stav.focusable);
+        QVERIFY(Stav.focused);
+    }
+
+    // The board is the window's one control that takes the focus: Tab from
+    // nowhere, and Tab on it, land on it.
+    void tabulator()
+    {
+        Otevri(6);
+        QTRY_VERIFY(Panel()->hasFocus());
+        Panel()->clearFocus();
+        QVERIFY(QApplication::focusWidget() == nullptr);
+        QTest::keyClick(Okno.get(), Qt::Key_Tab);
+        QVERIFY(Panel()->hasFocus());
+        QTest::keyClick(Panel(), Qt::Key_Tab);
+        QVERIFY(Panel()->hasFocus());
+    }
+
+    void fokusPoModalnimOkne_data()
+    {
+        QTest::addColumn<QString>("Prikaz");
+        QTest::addColumn<int>("Zprav");       // message boxes shown
+        QTest::addColumn<bool>("JinyPrvek"); // the user put the focus on another control before
+        for (const bool Jiny : {false, true}) {
+            const char *Kde = Jiny ? "na jiném prvku" : "na šachovnici";
+            QTest::addRow("o programu, fokus %s", Kde) << QStringLiteral("menuOProgramu") << 1 << Jiny;
+            QTest::addRow("další řešení neexistují, fokus %s", Kde) << QStringLiteral("menuDalsiReseni") << 1 << Jiny;
+            QTest::addRow("dialog nastavení, fokus %s", Kde) << QStringLiteral("menuUpravit") << 0 << Jiny;
+        }
+    }
+
+    // After a modal window over the main window closes, the focus is on the
+    // board again, or where the user had put it.
+    void fokusPoModalnimOkne()
+    {
+        QFETCH(QString, Prikaz);
+        QFETCH(int, Zprav);
+        QFETCH(bool, JinyPrvek);
+        Otevri(4);
+        Dialog = std::make_unique<TDialogNastaveni>(Okno.get());
+        DialogNastaveni = Dialog.get();
+        if (Prikaz == QLatin1String("menuDalsiReseni")) {
+            // The third press after a new task finds no more of the two solutions.
+            Spust("tlacitkoNovaUloha");
+            Spust("menuDalsiReseni");
+            Spust("menuDalsiReseni");
+        }
+        QWidget *Ocekavany = Panel();
+        if (JinyPrvek) {
+            auto *Pole = new QLineEdit;
+            Okno->statusBar()->addPermanentWidget(Pole);
+            Pole->setFocus();
+            Ocekavany = Pole;
+        }
+        QTRY_VERIFY(Ocekavany->hasFocus());
+        {
+            TOdpovidac Odpovidac(TOdpovidac::Zavri());
+            Okno->findChild<QAction *>(Prikaz)->trigger();
+            QCOMPARE(Odpovidac.Zaznamy().size(), Zprav);
+        }
+        QTRY_VERIFY(QApplication::activeWindow() == Okno.get());
+        QTRY_VERIFY(Ocekavany->hasFocus());
+        QCOMPARE(Rozhrani(Panel())->state().focused, !JinyPrvek);
+    }
+
+    // The focus shows nowhere on the board: it looks the same with and without.
+    void zadnyRamecekFokusu()
+    {
+        Otevri(6);
+        Spust("tlacitkoNovaUloha");
+        Spust("tlacitkoDalsiReseni");
+        QTRY_VERIFY(Panel()->hasFocus());
+        const QImage SFokusem = Panel()->grab().toImage();
+        Panel()->clearFocus();
+        QVERIFY(!Panel()->hasFocus());
+        QCOMPARE(Panel()->grab().toImage(), SFokusem);
+    }
+
+    void tlacitkaZmenit_data()
+    {
+        QTest::addColumn<QString>("Tlacitko");
+        QTest::addColumn<QString>("Popis");
+        QTest::addRow("barva dam") << QStringLiteral("tlacitkoZmenBarvuDam") << QStringLiteral("Změnit barvu dam");
+        QTest::addRow("barva čar") << QStringLiteral("TlacitkoZmenBarvuCar") << QStringLiteral("Změnit barvu čar");
+    }
+
+    // Two buttons with one caption, told apart by what they change.
+    void tlacitkaZmenit()
+    {
+        QFETCH(QString, Tlacitko);
+        QFETCH(QString, Popis);
+        Dialog = std::make_unique<TDialogNastaveni>();
+        auto *Prvek = Dialog->findChild<QPushButton *>(Tlacitko);
+        QVERIFY(Prvek != nullptr);
+        QCOMPARE(Prvek->text(), QStringLiteral("Změnit"));
+        QCOMPARE(Text(Prvek, QAccessible::Name), QStringLiteral("Změnit"));
+        QCOMPARE(Text(Prvek, QAccessible::Description), Popis);
+        QCOMPARE(Rozhrani(Prvek)->role(), QAccessible::Button);
+    }
+
+    void vzorkyBarev_data()
+    {
+        QTest::addColumn<bool>("Dam"); // the queen colour's swatch, else the line colour's
+        QTest::addColumn<uint>("Barva");
+        QTest::addColumn<QString>("Slovy");
+        QTest::addRow("dámy výchozí červená") << true << uint(VychoziBarvaDam) << QStringLiteral("červená");
+        QTest::addRow("čáry výchozí černá") << false << uint(VychoziBarvaCar) << QStringLiteral("černá");
+        QTest::addRow("dámy černá") << true << 0x000000U << QStringLiteral("černá");
+        QTest::addRow("čáry červená") << false << 0x0000FFU << QStringLiteral("červená");
+        // The value is 0x00BBGGRR: its low byte is red.
+        QTest::addRow("modrá") << true << 0xFF0000U << QStringLiteral("modrá");
+        QTest::addRow("tmavě červená") << false << 0x000080U << QStringLiteral("tmavě červená");
+        QTest::addRow("tmavě modrá") << true << 0x800000U << QStringLiteral("tmavě modrá");
+        QTest::addRow("bílá") << false << 0xFFFFFFU << QStringLiteral("bílá");
+        QTest::addRow("bez jména, RGB") << true << 0x563412U << QStringLiteral("#123456");
+        QTest::addRow("bez jména, písmena velká") << false << 0x0A0B0CU << QStringLiteral("#0C0B0A");
+        QTest::addRow("skoro červená") << true << 0x0000FEU << QStringLiteral("#FE0000");
+        // The swatch shows no high byte, and says what it shows.
+        QTest::addRow("horní bajt") << false << 0x010000FFU << QStringLiteral("červená");
+    }
+
+    void vzorkyBarev()
+    {
+        QFETCH(bool, Dam);
+        QFETCH(uint, Barva);
+        QFETCH(QString, Slovy);
+        Dialog = std::make_unique<TDialogNastaveni>();
+        auto *Vzorek = VDialogu<QFrame>(Dam ? "panelBarvaDam" : "panelBarvaCar");
+        auto *Druhy = VDialogu<QFrame>(Dam ? "panelBarvaCar" : "panelBarvaDam");
+        // The other swatch keeps a colour of its own.
+        Dam ? Dialog->SetBarvaCar(0x00FF00) : Dialog->SetBarvaDam(0x00FF00);
+        Dam ? Dialog->SetBarvaDam(Barva) : Dialog->SetBarvaCar(Barva);
+        QCOMPARE(Text(Vzorek, QAccessible::Name), Dam ? QStringLiteral("Barva dam") : QStringLiteral("Barva čar"));
+        QCOMPARE(Rozhrani(Vzorek)->role(), QAccessible::Graphic);
+        QCOMPARE(Text(Vzorek, QAccessible::Description), Slovy);
+        QCOMPARE(Text(Druhy, QAccessible::Description), QStringLiteral("jasně zelená"));
+    }
+
+    // "Určete počet dam:" labels the list of counts: its buddy, the list's
+    // name, and the relation from the label's side.
+    void popisekSeznamu()
+    {
+        Dialog = std::make_unique<TDialogNastaveni>();
+        auto *Popisek = VDialogu<QLabel>("Label1");
+        auto *Seznam = VDialogu<QListWidget>("ListBox1");
+        QCOMPARE(Popisek->text(), QStringLiteral("Určete počet dam:"));
+        QCOMPARE(Popisek->buddy(), Seznam);
+        QCOMPARE(Text(Seznam, QAccessible::Name), Popisek->text());
+        QCOMPARE(Rozhrani(Seznam)->role(), QAccessible::List);
+        const auto Vztahy = Rozhrani(Popisek)->relations(QAccessible::Labelled);
+        QCOMPARE(Vztahy.size(), 1);
+        QVERIFY(Vztahy.first().first->object() == Seznam);
+    }
+
 };
 
 QTEST_MAIN(TestPristupnost)

@@ -17,9 +17,14 @@
 
 namespace {
 
-// The user's home and configuration directory of this process, fresh and
-// holding only a QtProject.conf as an earlier run of any Qt program leaves it.
+// The user's home, configuration, data and working directory of this
+// process, fresh, the configuration holding only a QtProject.conf as an
+// earlier run of any Qt program leaves it; beside them a cache directory.
 QString Koren;
+
+// Caches are the machine's: fontconfig writes its own there when the system
+// font cache is older than the fonts and cannot be refreshed by this user.
+const QString Mezipamet = QStringLiteral("cache");
 
 QString CestaKonfigurace()
 {
@@ -34,13 +39,17 @@ const QByteArray PuvodniKonfigurace = [] {
     return Text;
 }();
 
+// Everything below Koren but the cache directory.
 QStringList Strom()
 {
     QStringList Soubory;
     QDirIterator Prochazeni(Koren, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
                             QDirIterator::Subdirectories);
-    while (Prochazeni.hasNext())
-        Soubory.append(QDir(Koren).relativeFilePath(Prochazeni.next()));
+    while (Prochazeni.hasNext()) {
+        const QString Cesta = QDir(Koren).relativeFilePath(Prochazeni.next());
+        if (Cesta != Mezipamet && !Cesta.startsWith(Mezipamet + QLatin1Char('/')))
+            Soubory.append(Cesta);
+    }
     Soubory.sort();
     return Soubory;
 }
@@ -106,8 +115,9 @@ private slots:
         }
         // Qt writes when a picker is destroyed; a second one for good measure.
         std::make_unique<TVyberBarvy>().reset();
+        // Nothing in the home, data or working directory; the configuration as it was.
         QCOMPARE(Strom(), QStringList({QStringLiteral("config"), QStringLiteral("config/QtProject.conf"),
-                                       QStringLiteral("home")}));
+                                       QStringLiteral("data"), QStringLiteral("home"), QStringLiteral("prace")}));
         QFile Konfigurace(CestaKonfigurace());
         QVERIFY(Konfigurace.open(QIODevice::ReadOnly));
         QCOMPARE(Konfigurace.readAll(), PuvodniKonfigurace);
@@ -179,8 +189,10 @@ int main(int argc, char *argv[])
     if (!Docasny.isValid())
         return 1;
     Koren = Docasny.path();
-    QDir(Docasny.path()).mkpath(QStringLiteral("home"));
-    QDir(Docasny.path()).mkpath(QStringLiteral("config"));
+    for (const QString &Adresar : {QStringLiteral("home"), QStringLiteral("config"), QStringLiteral("data"),
+                                   QStringLiteral("prace"), Mezipamet})
+        if (!QDir(Koren).mkpath(Adresar))
+            return 1;
     {
         QFile Konfigurace(CestaKonfigurace());
         if (!Konfigurace.open(QIODevice::WriteOnly) || Konfigurace.write(PuvodniKonfigurace) != PuvodniKonfigurace.size())
@@ -188,6 +200,10 @@ int main(int argc, char *argv[])
     }
     qputenv("HOME", Docasny.filePath(QStringLiteral("home")).toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", Docasny.filePath(QStringLiteral("config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", Docasny.filePath(QStringLiteral("data")).toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", Docasny.filePath(Mezipamet).toLocal8Bit());
+    if (!QDir::setCurrent(Docasny.filePath(QStringLiteral("prace"))))
+        return 1;
 
     QApplication Aplikace(argc, argv);
     TestVyberBarvy Test;

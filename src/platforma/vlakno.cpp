@@ -4,16 +4,20 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QRunnable>
+#include <QThreadPool>
 
 #include <atomic>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <utility>
+#include <vector>
 
 #if defined(__SANITIZE_THREAD__)
 #include <sanitizer/tsan_interface.h>
-// The event crosses threads through Qt's queue, whose locking ThreadSanitizer
-// cannot see; these tell it what the queue guarantees.
+// Events and pool tasks cross threads through Qt's queues, whose locking
+// ThreadSanitizer cannot see; these tell it what the queues guarantee.
 #define PREDANO(Adresa) __tsan_release(Adresa)
 #define PREVZATO(Adresa) __tsan_acquire(Adresa)
 #else
@@ -118,12 +122,131 @@ void VytvorBranu()
     }
 }
 
+std::atomic<QThreadPool *> Fond{nullptr};
+
+void VytvorFond()
+{
+    if (Fond.load() == nullptr) {
+        auto *Novy = new QThreadPool(QCoreApplication::instance());
+        // Honours the affinity the process was started with (taskset).
+        Novy->setMaxThreadCount(QThread::idealThreadCount());
+        QObject::connect(Novy, &QObject::destroyed, [] { Fond.store(nullptr); });
+        Fond.store(Novy);
+    }
+}
+
+// The tasks of one ProvedUlohy call report here as they end; it lives as long
+// as the last of them or the caller.
+class TDavka final
+{
+public:
+    explicit TDavka(int Pocet)
+        : FZbyva(Pocet)
+    {
+    }
+
+    void Skoncila(int Index)
+    {
+        const std::lock_guard Zamek(FZamek);
+        FSkoncene.push_back(Index);
+        --FZbyva;
+        FPodminka.notify_one();
+    }
+
+    // Waits for tasks that have ended since the last call; empty once all have.
+    std::vector<int> Cekej()
+    {
+        std::unique_lock Zamek(FZamek);
+        FPodminka.wait(Zamek, [this] { return !FSkoncene.empty() || FZbyva == 0; });
+        return std::exchange(FSkoncene, {});
+    }
+
+private:
+    std::mutex FZamek;
+    std::condition_variable FPodminka;
+    std::vector<int> FSkoncene;
+    int FZbyva;
+};
+
+// One task. However it ends, run or dropped unrun from the queue (the pool
+// deletes it either way), its batch hears of it exactly once.
+class TUloha final : public QRunnable
+{
+public:
+    TUloha(std::shared_ptr<TDavka> Davka, int Index, const std::function<void(int)> &Uloha)
+        : FDavka(std::move(Davka))
+        , FIndex(Index)
+        , FUloha(Uloha)
+    {
+        setAutoDelete(true);
+    }
+
+    ~TUloha() override
+    {
+        PREVZATO(this); // on the pool's thread, or on the GUI thread when dropped
+        FDavka->Skoncila(FIndex);
+    }
+    Q_DISABLE_COPY_MOVE(TUloha)
+
+    void run() override
+    {
+        PREVZATO(this);
+        if (!Konci.load())
+            FUloha(FIndex);
+    }
+
+private:
+    std::shared_ptr<TDavka> FDavka;
+    int FIndex;
+    // Lives in the caller, which waits until every task has ended.
+    const std::function<void(int)> &FUloha;
+};
+
 } // namespace
+
+QThreadPool &FondUloh()
+{
+    VytvorFond();
+    return *Fond.load();
+}
+
+const std::atomic<bool> &PriznakKonce()
+{
+    return Konci;
+}
+
+bool ProvedUlohy(int Pocet, const std::function<void(int)> &Uloha, const std::function<void(int)> &Hotova)
+{
+    QThreadPool *Cil = Fond.load();
+    if (Konci.load() || Cil == nullptr)
+        return false;
+    const auto Davka = std::make_shared<TDavka>(Pocet);
+    int Spusteno = 0;
+    for (; Spusteno < Pocet && !Konci.load(); ++Spusteno) {
+        auto *Nova = new TUloha(Davka, Spusteno, Uloha);
+        PREDANO(Nova);
+        Cil->start(Nova);
+    }
+    // Those never handed to the pool end here.
+    for (int Index = Spusteno; Index < Pocet; ++Index)
+        Davka->Skoncila(Index);
+    for (;;) {
+        const std::vector<int> Skoncene = Davka->Cekej();
+        if (Skoncene.empty())
+            break;
+        if (Konci.load())
+            continue; // only waiting for the running ones to stop
+        for (const int Index : Skoncene)
+            Hotova(Index);
+    }
+    return !Konci.load();
+}
 
 TVlakno::TVlakno()
 {
     Q_ASSERT(QThread::currentThread() == QCoreApplication::instance()->thread());
     VytvorBranu(); // here, on the GUI thread, before the worker needs it
+    VytvorFond();
     ++Zivych;
     connect(this, &QThread::finished, this, &QObject::deleteLater);
 }
@@ -160,6 +283,9 @@ void TVlakno::run()
 void UkonciSynchronizaci()
 {
     Konci.store(true);
+    // Queued tasks of every worker are dropped; the running ones see the flag.
+    if (QThreadPool *Cil = Fond.load())
+        Cil->clear();
 }
 
 bool SynchronizaceUkoncena()

@@ -4,7 +4,10 @@
 
 #include <QThread>
 
+#include <atomic>
 #include <functional>
+
+class QThreadPool;
 
 // A worker thread with the two services the program's workers rely on:
 // Synchronize runs a function on the GUI thread and blocks the worker until it
@@ -44,8 +47,25 @@ private:
     std::function<void()> FOnTerminate;
 };
 
+// The pool of threads the workers share for the pieces of their work; as many
+// threads as the process may use cores. Created on the GUI thread (by the
+// first worker, or by this call) and owned by the application object.
+[[nodiscard]] QThreadPool &FondUloh();
+
+// Runs Uloha(0), Uloha(1), ..., Uloha(Pocet - 1) on the shared pool, started
+// in that order, and calls Hotova(I) on the calling thread as each one ends,
+// in the order they end; a Hotova may itself make synchronised calls. Returns
+// true once all have ended. Once the program starts closing, the tasks not yet
+// started are dropped, the running ones are expected to stop at their next look
+// at PriznakKonce(), and the call returns false as soon as they have.
+bool ProvedUlohy(int Pocet, const std::function<void(int)> &Uloha, const std::function<void(int)> &Hotova);
+
+// Set when the program starts closing; running tasks look at it to stop early.
+[[nodiscard]] const std::atomic<bool> &PriznakKonce();
+
 // Called on the GUI thread before any window is destroyed: from now on no
-// synchronised call and no termination handler runs any more.
+// synchronised call and no termination handler runs any more, and no task of
+// the shared pool starts.
 void UkonciSynchronizaci();
 [[nodiscard]] bool SynchronizaceUkoncena();
 

@@ -7,8 +7,9 @@
 # picked and added to the custom colours, OK, "Nová úloha", "Najdi další
 # řešení". The board shows 8 x 8 cells with the first 8-queens solution in
 # green; after exit damy.conf holds 8 and the colours, and nothing else has
-# been written below HOME (Qt's QtProject.conf in particular), the working
-# directory or the runtime directory.
+# been written below HOME, the configuration and data directories (Qt's
+# QtProject.conf in particular), the working directory or the runtime
+# directory. Caches go to a directory of their own, which is not checked.
 source "$(dirname "$0")/spolecne.sh"
 APP=$(realpath "$1")
 
@@ -38,6 +39,12 @@ nabidka() {
 }
 
 e2e_start
+# Inside HOME, so that nothing written to either goes unseen.
+export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share"
+# The machine's, not the program's: fontconfig writes its own cache here when
+# the system font cache is older than the fonts and this user cannot refresh it.
+export XDG_CACHE_HOME="$E2E_TMP/cache"
+mkdir -p "$XDG_CACHE_HOME"
 # Qt's own texts in English, for the picker's mnemonics (Alt+H, Alt+A).
 e2e_run_app "$E2E_TMP/prace" env LANG=C.UTF-8 LC_ALL=C.UTF-8 LANGUAGE= "$APP"
 

@@ -139,3 +139,48 @@ e2e_find_colour() {
         awk -v c="#${colour^^}" -v ox="$ox" -v oy="$oy" -F'[,: ]+' \
             'index(toupper($0), c) { print $1 + ox, $2 + oy; exit }'
 }
+
+# Whether the bus at address $1 has an owner for the name $2. Asks the bus
+# itself, so that nothing is started by activation.
+e2e_bus_has_name() {
+    dbus-send --bus="$1" --print-reply=literal --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner "string:$2" 2>/dev/null | grep -q true
+}
+
+# The accessibility stack a screen reader talks through, private to this
+# test: a session bus, the AT-SPI bus launcher with the accessibility bus it
+# starts, and the registry. Call after e2e_start. Sets DBUS_SESSION_BUS_ADDRESS
+# and E2E_A11Y_BUS; every process is ended by its PID at exit.
+e2e_start_atspi() {
+    local i
+    # Clients would go to an accessibility bus given here instead of ours.
+    unset AT_SPI_BUS_ADDRESS
+    # Without "=1" dbus-daemon takes the options for descriptors it lacks.
+    dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1 >"$E2E_TMP/dbus" \
+        || e2e_fail "no session bus"
+    DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p "$E2E_TMP/dbus")
+    E2E_PIDS+=("$(sed -n 2p "$E2E_TMP/dbus")")
+    export DBUS_SESSION_BUS_ADDRESS
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_TMP/at-spi-bus-launcher.log" 2>&1 &
+    local spoustec=$!
+    E2E_PIDS+=("$spoustec")
+    for i in $(seq 100); do
+        e2e_bus_has_name "$DBUS_SESSION_BUS_ADDRESS" org.a11y.Bus && break
+        sleep 0.05
+    done
+    E2E_A11Y_BUS=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
+        org.a11y.Bus.GetAddress 2>/dev/null | tr -d ' ') || true
+    [ -n "$E2E_A11Y_BUS" ] || e2e_fail "the AT-SPI bus launcher did not start"
+    # The accessibility bus is the launcher's child.
+    local dite
+    for dite in $(pgrep -P "$spoustec" || true); do
+        E2E_PIDS+=("$dite")
+    done
+    /usr/libexec/at-spi2-registryd >"$E2E_TMP/at-spi2-registryd.log" 2>&1 &
+    E2E_PIDS+=($!)
+    for i in $(seq 100); do
+        e2e_bus_has_name "$E2E_A11Y_BUS" org.a11y.atspi.Registry && return 0
+        sleep 0.05
+    done
+    e2e_fail "the AT-SPI registry did not start"
+}

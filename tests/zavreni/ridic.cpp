@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Ravelka contributors
 // SPDX-License-Identifier: MIT
 //
-// Linked with the real entry: plays a user who starts several 15-queen counts
-// and closes the program while they run. Prints "VYSLEDEK" for every result
+// Linked with the real entry: plays a user who starts several counts (three of
+// 15 queens unless RIDIC_DAM and RIDIC_POCTU say otherwise) and closes the
+// program while they run. Prints "VYSLEDEK" for every result
 // box that appears, which must not happen.
 #include "nastaveni.h"
 #include "okno.h"
@@ -42,9 +43,12 @@ void Hraj()
         if (OknoProgramu == nullptr || !OknoProgramu->isVisible())
             return;
         Cekani->stop();
-        PocetDam = 15;
+        bool Ok = false;
+        const int Dam = qEnvironmentVariableIntValue("RIDIC_DAM", &Ok);
+        PocetDam = Ok ? Dam : 15;
+        const int Poctu = qEnvironmentVariableIntValue("RIDIC_POCTU", &Ok);
         OknoProgramu->findChild<QAction *>(QStringLiteral("tlacitkoNovaUloha"))->trigger();
-        for (int I = 0; I < 3; ++I)
+        for (int I = 0; I < (Ok ? Poctu : 3); ++I)
             OknoProgramu->findChild<QAction *>(QStringLiteral("tlacitkoCekovyPocet"))->trigger();
         const int Zpozdeni = qEnvironmentVariableIntValue("RIDIC_ZPOZDENI_MS");
         QTimer::singleShot(Zpozdeni, OknoProgramu, [] { OknoProgramu->close(); });

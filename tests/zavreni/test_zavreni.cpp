@@ -16,9 +16,21 @@ class TestZavreni final : public QObject
     Q_OBJECT
 
 private slots:
+    void zavreniBehemPoctu_data()
+    {
+        QTest::addColumn<int>("Dam");
+        QTest::addColumn<int>("Poctu");
+        QTest::addColumn<int>("Behu");
+        QTest::addRow("15 dam, 3 počty") << 15 << 3 << 50;
+        // Each count far longer than the whole run, every pool thread busy.
+        QTest::addRow("16 dam, 4 počty") << 16 << 4 << 1;
+    }
+
     void zavreniBehemPoctu()
     {
-        constexpr int Behu = 50;
+        QFETCH(int, Dam);
+        QFETCH(int, Poctu);
+        QFETCH(int, Behu);
         for (int Beh = 0; Beh < Behu; ++Beh) {
             QTemporaryDir Adresar;
             QVERIFY(Adresar.isValid());
@@ -27,8 +39,12 @@ private slots:
             QProcessEnvironment Prostredi = QProcessEnvironment::systemEnvironment();
             Prostredi.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
             Prostredi.insert(QStringLiteral("HOME"), Adresar.path());
-            // From closing at once to closing while the counts report.
-            Prostredi.insert(QStringLiteral("RIDIC_ZPOZDENI_MS"), QString::number((Beh % 5) * 15));
+            Prostredi.insert(QStringLiteral("RIDIC_DAM"), QString::number(Dam));
+            Prostredi.insert(QStringLiteral("RIDIC_POCTU"), QString::number(Poctu));
+            // From closing at once to closing while the counts report; a
+            // single run closes once the counts are well under way.
+            const int Zpozdeni = Behu == 1 ? 60 : (Beh % 5) * 15;
+            Prostredi.insert(QStringLiteral("RIDIC_ZPOZDENI_MS"), QString::number(Zpozdeni));
             Program.setProcessEnvironment(Prostredi);
             Program.start(QStringLiteral(RIDIC_CESTA), {});
             QVERIFY(Program.waitForStarted());
@@ -45,7 +61,7 @@ private slots:
             // The exit hook saved the queen count of the run.
             QFile Soubor(Adresar.filePath(QStringLiteral("damy.conf")));
             QVERIFY2(Soubor.open(QIODevice::ReadOnly), qPrintable(QStringLiteral("run %1: no damy.conf").arg(Beh)));
-            QCOMPARE(Soubor.readAll().left(4), QByteArray("\x0F\x00\x00\x00", 4));
+            QCOMPARE(Soubor.readAll().left(4), QByteArray(1, char(Dam)) + QByteArray(3, '\0'));
         }
     }
 };
