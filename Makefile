@@ -2,20 +2,27 @@
 # SPDX-License-Identifier: MIT
 #
 # make run    install what is missing, build, start the program
-# make test   install what is missing, build, run every test (plain, ASan+UBSan, TSan, fuzz)
+# make test   install what is missing, build, run every test (plain, ASan+UBSan, TSan, fuzz,
+#             Windows under wine)
 # make bench  build and run the benchmarks (Release)
 # make package  build the .deb in build/
+# make windows  build ravelka.exe and its zip in build-win/ (a static Qt for
+#               Windows is built once per machine into the user's cache)
 
 DEBIAN_PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-translations-l10n \
 	xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core libxkbcommon-dev \
 	clang libclang-rt-14-dev libbenchmark-dev util-linux \
 	desktop-file-utils appstream lintian dpkg-dev file man-db \
 	at-spi2-core python3-pyatspi dbus-daemon dbus-bin procps
+# The Windows build: cross compilers, wine for its tests, the static Qt's build.
+WINDOWS_PACKAGES := mingw-w64 g++-mingw-w64-x86-64-posix wine wine64 fonts-wine \
+	doctest-dev zip ninja-build perl patch
+DEBIAN_PACKAGES += $(WINDOWS_PACKAGES)
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 CTEST := ctest --output-on-failure --no-tests=error -j $(JOBS)
 
-.PHONY: all deps build run test test-plain test-asan test-tsan test-fuzz bench package clean
+.PHONY: all deps build run test test-plain test-asan test-tsan test-fuzz test-windows windows bench package clean
 
 all: build
 
@@ -37,7 +44,7 @@ build: deps
 run: build
 	./build/ravelka
 
-test: test-plain test-asan test-tsan test-fuzz
+test: test-plain test-asan test-tsan test-fuzz test-windows
 
 test-plain: build
 	cd build && $(CTEST)
@@ -60,6 +67,18 @@ test-fuzz: deps
 	cmake --build build-fuzz -j $(JOBS)
 	cd build-fuzz && $(CTEST) -L fuzz
 
+# Cross-compiled with mingw-w64 against the cached static Qt; its tests run
+# under wine.
+windows: deps
+	qt=$$(win/postav_qt.sh $(JOBS)) && \
+	cmake -S . -B build-win -DCMAKE_TOOLCHAIN_FILE=win/mingw64.cmake -DCMAKE_BUILD_TYPE=Release \
+		-DCMAKE_PREFIX_PATH="$$qt" -DQT_HOST_PATH=/usr \
+		-DQT_HOST_PATH_CMAKE_DIR=/usr/lib/$$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake
+	cmake --build build-win -j $(JOBS)
+
+test-windows: windows
+	cd build-win && $(CTEST)
+
 # -O2 as Debian builds its packages, so the figures are those of the program shipped.
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
@@ -72,4 +91,4 @@ package: build
 	cd build && cpack -G DEB --config CPackConfig.cmake
 
 clean:
-	rm -rf build build-asan build-tsan build-fuzz build-bench
+	rm -rf build build-asan build-tsan build-fuzz build-bench build-win

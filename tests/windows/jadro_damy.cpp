@@ -1,0 +1,94 @@
+// SPDX-FileCopyrightText: 2026 Ravelka contributors
+// SPDX-License-Identifier: MIT
+//
+// The solver as the Windows build compiles it (mingw-w64, run under wine):
+// the counts of solutions and of safety tests, and the order of the solutions.
+#define DOCTEST_CONFIG_IMPLEMENT_WITH_MAIN
+#include "damy.h"
+
+#include <doctest/doctest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+bool JeReseni(const TPoleReseni &Reseni)
+{
+    const auto n = static_cast<int32_t>(Reseni.size());
+    for (int32_t a = 0; a < n; ++a) {
+        const int32_t Ra = Reseni[static_cast<std::size_t>(a)];
+        if (Ra < 0 || Ra >= n)
+            return false;
+        for (int32_t b = 0; b < a; ++b) {
+            const int32_t Rb = Reseni[static_cast<std::size_t>(b)];
+            if (Ra == Rb || std::abs(Ra - Rb) == a - b)
+                return false;
+        }
+    }
+    return true;
+}
+
+struct TCisla
+{
+    int32_t N;
+    int32_t Reseni;
+    uint64_t Volani;
+};
+
+// Solutions and safety tests of the plain column-by-column backtracking.
+constexpr TCisla Cisla[] = {
+    {1, 1, 1},          {2, 0, 6},           {3, 0, 18},          {4, 2, 60},
+    {5, 10, 220},       {6, 4, 894},         {7, 40, 3584},       {8, 92, 15720},
+    {9, 352, 72378},    {10, 724, 348150},   {11, 2680, 1806706}, {12, 14200, 10103868},
+};
+
+} // namespace
+
+TEST_CASE("solutions and safety tests, N = 1 to 12")
+{
+    for (const TCisla &C : Cisla) {
+        CAPTURE(C.N);
+        TResitel Resitel(C.N);
+        int32_t Vraceno = 0;
+        bool VsechnaPlatna = true;
+        while (Resitel.NajdiDalsiReseni()) {
+            ++Vraceno;
+            VsechnaPlatna = VsechnaPlatna && JeReseni(Resitel.Reseni());
+        }
+        CHECK(VsechnaPlatna);
+        CHECK(Vraceno == C.Reseni);
+        CHECK(Resitel.PocetNalezenychReseni() == C.Reseni);
+        CHECK(Resitel.PocetVolani() == C.Volani);
+        CHECK(Resitel.Reseni() == TPoleReseni(static_cast<std::size_t>(C.N), -1));
+    }
+}
+
+TEST_CASE("the order of the solutions")
+{
+    struct TPoradi
+    {
+        int32_t N;
+        std::vector<TPoleReseni> Reseni;
+        bool Vsechna; // the list is complete: the next request says false
+    };
+    const TPoradi Tabulka[] = {
+        {4, {{1, 3, 0, 2}, {2, 0, 3, 1}}, true},
+        {6, {{1, 3, 5, 0, 2, 4}, {2, 5, 1, 4, 0, 3}, {3, 0, 4, 1, 5, 2}, {4, 2, 0, 5, 3, 1}}, true},
+        {8, {{0, 4, 7, 5, 2, 6, 1, 3}, {0, 5, 7, 2, 6, 3, 1, 4}, {0, 6, 3, 5, 7, 1, 4, 2}}, false},
+    };
+    for (const TPoradi &P : Tabulka) {
+        CAPTURE(P.N);
+        TResitel Resitel(P.N);
+        for (const TPoleReseni &Ocekavane : P.Reseni) {
+            REQUIRE(Resitel.NajdiDalsiReseni());
+            CHECK(Resitel.Reseni() == Ocekavane);
+        }
+        if (P.Vsechna) {
+            CHECK_FALSE(Resitel.NajdiDalsiReseni());
+            CHECK(Resitel.Reseni() == TPoleReseni(static_cast<std::size_t>(P.N), -1));
+        }
+        CHECK(Resitel.PocetNalezenychReseni() == static_cast<int32_t>(P.Reseni.size()));
+    }
+}
