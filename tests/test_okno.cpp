@@ -99,6 +99,7 @@ private slots:
         }
 
         TOdpovidac Odpovidac;
+        Odpovidac.Kazde(TOdpovidac::JeZprava, TOdpovidac::StiskniEnter());
         Akce("menuDalsiReseni")->trigger();
         QCOMPARE(Odpovidac.Zaznamy().size(), 1);
         const TZaznamOkna &Zprava = Odpovidac.Zaznamy().first();
@@ -154,11 +155,11 @@ private slots:
                 QAbstractButton *Ne = Zprava->button(QMessageBox::No);
                 Ne->setFocus();
                 QTest::keyClick(Ne, Qt::Key_Space);
-                return true;
             };
         else
             Odpoved = TOdpovidac::StiskniKlavesu(Klavesa);
-        TOdpovidac Odpovidac(Odpoved);
+        TOdpovidac Odpovidac;
+        Odpovidac.Kazde(TOdpovidac::JeZprava, Odpoved);
         Akce("MenuKonec")->trigger();
 
         QCOMPARE(Odpovidac.Zaznamy().size(), 1);
@@ -178,7 +179,8 @@ private slots:
 
     void zavreniRamemSeTakePta()
     {
-        TOdpovidac Odpovidac(TOdpovidac::StiskniKlavesu(Qt::Key_Escape));
+        TOdpovidac Odpovidac;
+        Odpovidac.Kazde(TOdpovidac::JeZprava, TOdpovidac::StiskniKlavesu(Qt::Key_Escape));
         Okno->close();
         QCOMPARE(Odpovidac.Zaznamy().size(), 1);
         QCOMPARE(Odpovidac.Zaznamy().first().Titulek, QStringLiteral("Dotaz"));
@@ -188,6 +190,7 @@ private slots:
     void oProgramu()
     {
         TOdpovidac Odpovidac;
+        Odpovidac.Kazde(TOdpovidac::JeZprava, TOdpovidac::StiskniEnter());
         Akce("menuOProgramu")->trigger();
         QCOMPARE(Odpovidac.Zaznamy().size(), 1);
         const TZaznamOkna &Zprava = Odpovidac.Zaznamy().first();

@@ -143,6 +143,7 @@ private slots:
         Spust("menuDalsiReseni");
         {
             TOdpovidac Odpovidac;
+            Odpovidac.Kazde(TOdpovidac::JeZprava, TOdpovidac::StiskniEnter());
             Spust("menuDalsiReseni");
             QCOMPARE(Odpovidac.Zaznamy().size(), 1);
         }

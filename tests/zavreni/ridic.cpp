@@ -5,12 +5,12 @@
 // and closes the program while they run. Prints "VYSLEDEK" for every result
 // box that appears, which must not happen.
 #include "nastaveni.h"
+#include "odpovidac.h"
 #include "okno.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QMessageBox>
-#include <QPushButton>
+#include <QCoreApplication>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -18,25 +18,15 @@
 
 namespace {
 
-void OdpovidejNaOkna()
-{
-    auto *Casovac = new QTimer(QCoreApplication::instance());
-    QObject::connect(Casovac, &QTimer::timeout, [] {
-        auto *Box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (Box == nullptr || !Box->isVisible() || Box->property("zodpovezeno").toBool())
-            return;
-        Box->setProperty("zodpovezeno", true);
-        if (Box->windowTitle() == QStringLiteral("Celkový počet řešení"))
-            std::fputs("VYSLEDEK\n", stderr);
-        // Enter: Yes in the exit question, OK anywhere else.
-        Box->defaultButton() != nullptr ? Box->defaultButton()->click() : Box->buttons().first()->click();
-    });
-    Casovac->start(2);
-}
-
 void Hraj()
 {
-    OdpovidejNaOkna();
+    // Enter in every message box: Yes in the exit question, OK anywhere else.
+    auto *Odpovidac = new TOdpovidac(QCoreApplication::instance());
+    Odpovidac->Kazde(TOdpovidac::JeZprava, [](QWidget *Box) {
+        if (Box->windowTitle() == QStringLiteral("Celkový počet řešení"))
+            std::fputs("VYSLEDEK\n", stderr);
+        QTest::keyClick(Box, Qt::Key_Return);
+    });
     auto *Cekani = new QTimer(QCoreApplication::instance());
     QObject::connect(Cekani, &QTimer::timeout, [Cekani] {
         if (OknoProgramu == nullptr || !OknoProgramu->isVisible())
