@@ -4,6 +4,7 @@
 #include "nastaveni.h"
 #include "odpovidac.h"
 #include "okno.h"
+#include "platforma/aplikace.h"
 #include "platforma/barva.h"
 #include "platforma/vyberbarvy.h"
 #include "platforma/zprava.h"
@@ -175,6 +176,9 @@ private:
     }
 
 private slots:
+    // As the program does at start-up: the pickers' custom colours stay off disk.
+    void initTestCase() { OdpojQSettings(); }
+
     void init()
     {
         ObnovVychozi();

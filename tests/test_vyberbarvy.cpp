@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Ravelka contributors
 // SPDX-License-Identifier: MIT
+#include "platforma/aplikace.h"
 #include "platforma/vyberbarvy.h"
 
 #include <QApplication>
@@ -190,6 +191,8 @@ int main(int argc, char *argv[])
     qputenv("XDG_CONFIG_HOME", Docasny.filePath(QStringLiteral("config")).toLocal8Bit());
 
     QApplication Aplikace(argc, argv);
+    // As the program does at start-up.
+    OdpojQSettings();
     TestVyberBarvy Test;
     return QTest::qExec(&Test, argc, argv);
 }

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Ravelka contributors
 // SPDX-License-Identifier: MIT
 #include "odpovidac.h"
+#include "platforma/aplikace.h"
 #include "platforma/zprava.h"
 
 #include <QApplication>

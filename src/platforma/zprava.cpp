@@ -2,13 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "platforma/zprava.h"
 
-#include <QPushButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
+#include <QPushButton>
 
 namespace {
 
@@ -83,14 +80,4 @@ int ZobrazZpravu(const QString &Titulek, const QString &Text, TTypZpravy Typ, TT
     TOknoZpravy Okno(Titulek, Text, Typ, Tlacitka, Vychozi, QApplication::activeWindow());
     Okno.exec();
     return Okno.Vysledek();
-}
-
-void NactiPrekladQt()
-{
-    auto *Preklad = new QTranslator(QCoreApplication::instance());
-    if (Preklad->load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(Preklad);
-    else
-        delete Preklad;
 }

@@ -49,7 +49,3 @@ private:
 // Line breaks in Text are CR LF.
 int ZobrazZpravu(const QString &Titulek, const QString &Text, TTypZpravy Typ, TTlacitka Tlacitka,
                  TTlacitko Vychozi);
-
-// Loads Qt's own translation of the standard button captions for the
-// user's locale, so that Yes and No read "Ano" and "Ne" under a Czech one.
-void NactiPrekladQt();
