@@ -5,8 +5,8 @@
 #include "nastaveni.h"
 #include "odpovidac.h"
 #include "okno.h"
+#include "platforma/oknozpravy.h"
 #include "platforma/vlakno.h"
-#include "platforma/zprava.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

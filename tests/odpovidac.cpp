@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "odpovidac.h"
 
-#include "platforma/zprava.h"
+#include "platforma/oknozpravy.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -3,8 +3,8 @@
 #include "nastaveni.h"
 #include "odpovidac.h"
 #include "okno.h"
+#include "platforma/oknozpravy.h"
 #include "platforma/stavovyradek.h"
-#include "platforma/zprava.h"
 #include "platforma/vlakno.h"
 
 #include <QAction>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "odpovidac.h"
 #include "platforma/aplikace.h"
-#include "platforma/zprava.h"
+#include "platforma/oknozpravy.h"
 
 #include <QApplication>
 #include <QMessageBox>

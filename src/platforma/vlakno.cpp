@@ -27,6 +27,9 @@ std::atomic<bool> Konci{false};
 int Zivych = 0; // GUI thread only
 
 // The worker waits on this, on its own stack, until the GUI thread is done.
+// Not Qt::BlockingQueuedConnection: that waits on a QSemaphore inside Qt,
+// which ThreadSanitizer cannot see, so what the GUI thread wrote for the
+// worker would show up as a race; this mutex and condition variable it sees.
 class TCekani final
 {
 public:
@@ -160,11 +163,6 @@ void TVlakno::run()
 void UkonciSynchronizaci()
 {
     Konci.store(true);
-}
-
-bool SynchronizaceUkoncena()
-{
-    return Konci.load();
 }
 
 bool UvolniDokonceneVlakna()

@@ -47,7 +47,6 @@ private:
 // Called on the GUI thread before any window is destroyed: from now on no
 // synchronised call and no termination handler runs any more.
 void UkonciSynchronizaci();
-[[nodiscard]] bool SynchronizaceUkoncena();
 
 // At exit: deletes the workers that have finished. True when none is left;
 // false when some still run, which must then be left to the end of the process.
