@@ -2,24 +2,31 @@
 # SPDX-License-Identifier: MIT
 #
 # make run    install what is missing, build, start the program
-# make test   install what is missing, build, run every test (plain, ASan+UBSan, TSan, fuzz)
+# make check  the quick loop while working: the plain build and its tests
+# make test   install what is missing, build, run every test (plain, clang-tidy, ASan+UBSan, TSan, fuzz)
 # make bench  build and run the benchmarks (Release)
 # make package  build the .deb in build/
 
 DEBIAN_PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-translations-l10n \
 	xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core \
-	clang libclang-rt-14-dev libbenchmark-dev util-linux \
+	clang clang-tidy libclang-rt-14-dev libbenchmark-dev util-linux \
 	desktop-file-utils appstream lintian dpkg-dev file man-db
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 CTEST := ctest --output-on-failure --no-tests=error -j $(JOBS)
 
-.PHONY: all deps build run test test-plain test-asan test-tsan test-fuzz bench package clean
+.PHONY: all deps build run check test test-plain lint test-asan test-tsan test-fuzz bench package clean
 
 all: build
 
+# Elsewhere than on Debian nothing can be checked: say so and go on.
 deps:
-	@missing=""; \
+	@if ! command -v dpkg-query >/dev/null 2>&1; then \
+		echo "deps: no dpkg-query here, so these were not checked (install them yourself):"; \
+		echo "  $(DEBIAN_PACKAGES)"; \
+		exit 0; \
+	fi; \
+	missing=""; \
 	for p in $(DEBIAN_PACKAGES); do \
 		dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || missing="$$missing $$p"; \
 	done; \
@@ -36,10 +43,19 @@ build: deps
 run: build
 	./build/ravelka
 
-test: test-plain test-asan test-tsan test-fuzz
+check: test-plain
+
+test: test-plain lint test-asan test-tsan test-fuzz
 
 test-plain: build
 	cd build && $(CTEST)
+
+# clang-tidy over src/ with the checks of .clang-tidy and the plain build's
+# compile database; any warning fails.
+lint: build
+	@echo "clang-tidy over src/"
+	@find src -name '*.cpp' | sort | xargs -P $(JOBS) -n 1 clang-tidy -p build --quiet 2>build/clang-tidy.log; \
+	status=$$?; grep -v 'warnings\? generated\.$$' build/clang-tidy.log >&2; exit $$status
 
 # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
 test-asan: deps

@@ -14,7 +14,8 @@
 class QWidget;
 
 // What a test saw of one message box.
-struct TZaznamOkna {
+struct TZaznamOkna
+{
     QString Titulek;
     QString Text; // as given, CR LF included
     QStringList Tlacitka;
@@ -64,7 +65,8 @@ public:
     static TAkce Zavri();
 
 private:
-    struct TKrok {
+    struct TKrok
+    {
         TJe Je;
         TAkce Akce;
         bool Kazde = false;

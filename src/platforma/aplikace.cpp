@@ -15,9 +15,9 @@ namespace {
 
 void OhlasChybu(const QString &Popis)
 {
-    const int Volba = ZobrazZpravu(QStringLiteral("Chyba"),
-                                   Popis + QStringLiteral("\r\nPokračovat? Ne ukončí program."),
-                                   TTypZpravy::Dotaz, TTlacitko::Ano | TTlacitko::Ne, TTlacitko::Ano);
+    const int Volba =
+        ZobrazZpravu(QStringLiteral("Chyba"), Popis + QStringLiteral("\r\nPokračovat? Ne ukončí program."),
+                     TTypZpravy::Dotaz, TTlacitko::Ano | TTlacitko::Ne, TTlacitko::Ano);
     if (Volba == mrNo)
         QCoreApplication::exit(1);
 }

@@ -36,8 +36,8 @@ int VysledekTlacitka(TTlacitko Tlacitko)
 
 } // namespace
 
-TOknoZpravy::TOknoZpravy(const QString &Titulek, const QString &Text, TTypZpravy Typ,
-                         TTlacitka Tlacitka, TTlacitko Vychozi, QWidget *Rodic)
+TOknoZpravy::TOknoZpravy(const QString &Titulek, const QString &Text, TTypZpravy Typ, TTlacitka Tlacitka,
+                         TTlacitko Vychozi, QWidget *Rodic)
     : QMessageBox(Rodic)
     , FPuvodniText(Text)
 {

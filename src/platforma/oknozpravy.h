@@ -14,8 +14,8 @@ class TOknoZpravy final : public QMessageBox
     Q_OBJECT
 
 public:
-    TOknoZpravy(const QString &Titulek, const QString &Text, TTypZpravy Typ, TTlacitka Tlacitka,
-                TTlacitko Vychozi, QWidget *Rodic = nullptr);
+    TOknoZpravy(const QString &Titulek, const QString &Text, TTypZpravy Typ, TTlacitka Tlacitka, TTlacitko Vychozi,
+                QWidget *Rodic = nullptr);
 
     [[nodiscard]] int Vysledek() const { return FVysledek; }
     // The text as given, with its CR LF line breaks.

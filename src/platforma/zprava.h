@@ -21,5 +21,4 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(TTlacitka)
 
 // Shows a modal message box (TOknoZpravy, platforma/oknozpravy.h) and returns
 // mrYes, mrNo, mrOK or mrCancel. Line breaks in Text are CR LF.
-int ZobrazZpravu(const QString &Titulek, const QString &Text, TTypZpravy Typ, TTlacitka Tlacitka,
-                 TTlacitko Vychozi);
+int ZobrazZpravu(const QString &Titulek, const QString &Text, TTypZpravy Typ, TTlacitka Tlacitka, TTlacitko Vychozi);
