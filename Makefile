@@ -57,7 +57,8 @@ lint: build
 	@find src -name '*.cpp' | sort | xargs -P $(JOBS) -n 1 clang-tidy -p build --quiet 2>build/clang-tidy.log; \
 	status=$$?; grep -v 'warnings\? generated\.$$' build/clang-tidy.log >&2; exit $$status
 
-# The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# The suite again under AddressSanitizer and UndefinedBehaviorSanitizer, all
+# but the install and package tests, which take the build's binary as shipped.
 test-asan: deps
 	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DRAVELKA_SANITIZE=address,undefined $(CMAKE_FLAGS)
 	cmake --build build-asan -j $(JOBS)
