@@ -67,7 +67,7 @@ test-asan: deps
 # The tests that run threads, under ThreadSanitizer.
 test-tsan: deps
 	cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DRAVELKA_SANITIZE=thread $(CMAKE_FLAGS)
-	cmake --build build-tsan -j $(JOBS) --target test_pocetcelkem test_zavreni ridic_zavreni
+	cmake --build build-tsan -j $(JOBS) --target test_pocetcelkem test_zavreni ridic_zavreni test_signaly ridic_signaly
 	cd build-tsan && $(CTEST) -L vlakna
 
 # libFuzzer targets need clang.

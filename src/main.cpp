@@ -4,6 +4,7 @@
 #include "nastaveni.h"
 #include "okno.h"
 #include "platforma/aplikace.h"
+#include "platforma/signaly.h"
 #include "platforma/vlakno.h"
 
 #include <cstdio>
@@ -13,6 +14,8 @@ int main(int argc, char *argv[])
 {
     // The application object comes first: the settings warning needs it.
     TAplikace Aplikace(argc, argv);
+    // SIGTERM, SIGHUP and SIGINT end the run as a confirmed close does.
+    const TUkonceniNaSignal UkonceniNaSignal;
     QApplication::setApplicationName(QStringLiteral("Ravelka"));
     // The installed desktop entry's name; Wayland finds the window's icon through it.
     QGuiApplication::setDesktopFileName(QStringLiteral("cz.ravelka.Ravelka"));
@@ -30,7 +33,9 @@ int main(int argc, char *argv[])
         TDialogNastaveni Dialog(&Okno);
         DialogNastaveni = &Dialog;
         Okno.show();
-        Vysledek = QApplication::exec();
+        // A signal during the load warning ended only that box's loop.
+        if (!TUkonceniNaSignal::Pozadovano())
+            Vysledek = QApplication::exec();
         // Counts still running must not reach the windows any more, nor show
         // their results.
         UkonciSynchronizaci();

@@ -30,15 +30,18 @@ public:
 };
 
 // Reads damy.conf from the current directory into the three values. Raises
-// ENastaveni when the file cannot be opened for reading and writing, is
+// ENastaveni when the file cannot be opened for reading and writing (also when
+// a symbolic link of another user is on the way), is
 // write-protected, is locked by another process, is shorter than 12 bytes, or
 // holds a queen count outside 4 to 15. Values read before a failure stay
 // assigned; the file is closed in every case.
 void NactiNastaveni();
 
-// Creates or rewrites damy.conf in the current directory as exactly 12 bytes.
-// Raises ENastaveni at the first failing step; a write-protected or locked file
-// is left as it was.
+// Creates or rewrites damy.conf in the current directory as exactly 12 bytes,
+// in place: the records over the start, then a longer file cut to 12 bytes,
+// then synced. Raises ENastaveni at the first failing step; a file that held
+// 12 bytes still does, each record old or new, a file this save created is
+// removed again, and a write-protected or locked file is left as it was.
 void UlozNastaveni();
 
 // Test seam: the function through which the hooks show their warning. It is

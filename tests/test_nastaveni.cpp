@@ -3,6 +3,7 @@
 #include "nastaveni.h"
 #include "nastaveni_soubor.h"
 #include "odpovidac.h"
+#include "platforma/soubor.h"
 #include "platforma/zprava.h"
 
 #include <QApplication>
@@ -11,11 +12,13 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
 #include <memory>
+#include <system_error>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -139,6 +142,61 @@ private:
     int FPovel = -1;
 };
 
+// Why this process cannot run commands as root, or empty when it can: as root
+// itself, or through sudo without a password.
+QString BezRoota()
+{
+    if (::geteuid() == 0)
+        return {};
+    QProcess Sudo;
+    Sudo.start(QStringLiteral("sudo"), {QStringLiteral("-n"), QStringLiteral("true")});
+    if (!Sudo.waitForStarted())
+        return QStringLiteral("needs root or sudo without a password; sudo: ") + Sudo.errorString();
+    if (!Sudo.waitForFinished(30000) || Sudo.exitStatus() != QProcess::NormalExit || Sudo.exitCode() != 0)
+        return QStringLiteral("needs root or sudo without a password; sudo -n: ")
+               + QString::fromLocal8Bit(Sudo.readAllStandardError()).trimmed();
+    return {};
+}
+
+// The program and arguments that run Prikaz as root (BezRoota() empty).
+QStringList JakoRoot(QStringList Prikaz)
+{
+    if (::geteuid() != 0)
+        Prikaz = QStringList{QStringLiteral("sudo"), QStringLiteral("-n")} + Prikaz;
+    return Prikaz;
+}
+
+// Runs Prikaz as root; empty on success, otherwise what went wrong.
+QString SpustJakoRoot(const QStringList &Prikaz)
+{
+    QStringList Argumenty = JakoRoot(Prikaz);
+    const QString Program = Argumenty.takeFirst();
+    QProcess Proces;
+    Proces.start(Program, Argumenty);
+    if (!Proces.waitForStarted())
+        return Program + QStringLiteral(": ") + Proces.errorString();
+    if (!Proces.waitForFinished(60000) || Proces.exitStatus() != QProcess::NormalExit || Proces.exitCode() != 0)
+        return Prikaz.join(QLatin1Char(' ')) + QStringLiteral(": ")
+               + QString::fromLocal8Bit(Proces.readAllStandardError()).trimmed();
+    return {};
+}
+
+// The user a planted link belongs to: nobody.
+const QString CiziUzivatel = QStringLiteral("65534:65534");
+
+// Fault injection: the Poradi-th call of step Krok fails with Chyba.
+TKrokSouboru PoruchaKrok = TKrokSouboru::Zapis;
+int PoruchaPoradi = 0;
+int PoruchaVolani = 0;
+std::errc PoruchaChyba = std::errc::no_space_on_device;
+
+std::error_code Porucha(TKrokSouboru Krok)
+{
+    if (Krok == PoruchaKrok && ++PoruchaVolani == PoruchaPoradi)
+        return std::make_error_code(PoruchaChyba);
+    return {};
+}
+
 // The subprocess of the unwritable-directory test: both hooks in the current
 // directory, the result on one line for the parent.
 int BehPodprocesu()
@@ -163,6 +221,11 @@ int BehPodprocesu()
 
 enum class TPriprava { Chybi, Soubor, JenProCteni, Adresar };
 Q_DECLARE_METATYPE(TPriprava)
+// What a damy.conf link points at.
+enum class TCilOdkazu { Soubor, Chybi, Adresar, DevZero, CiziOdkaz, SamSebe, DvaOdkazy, DevetOdkazu };
+Q_DECLARE_METATYPE(TCilOdkazu)
+Q_DECLARE_METATYPE(TKrokSouboru)
+Q_DECLARE_METATYPE(std::errc)
 
 // The settings file: what the start-up hook makes of each kind of file, what
 // the exit hook leaves behind, and which warnings they show on the way.
@@ -173,6 +236,9 @@ class TestNastaveni final : public QObject
 private:
     std::unique_ptr<QTemporaryDir> FAdresar;
     QString FPuvodniAdresar;
+    // Outside the working directory: where links point, and a tmpfs.
+    std::unique_ptr<QTemporaryDir> FJinde;
+    QString FPripojeno; // a tmpfs mounted by the test, to unmount
 
     // Exactly the one warning expected (or none), with the title, icon and
     // button the message box is to show.
@@ -214,6 +280,14 @@ private slots:
         QFile::setPermissions(FAdresar->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         FAdresar.reset();
         NastaveniSoubor::NastavZobrazeniZpravy(&Zaznamenej);
+        NastavPoruchuSouboru(nullptr);
+        if (!FPripojeno.isEmpty()) {
+            const QString Chyba = SpustJakoRoot({QStringLiteral("umount"), FPripojeno});
+            if (!Chyba.isEmpty())
+                qWarning("%s", qPrintable(Chyba));
+            FPripojeno.clear();
+        }
+        FJinde.reset();
     }
 
     void soubory_data()
@@ -323,6 +397,282 @@ private slots:
                      QFile::Permissions());
     }
 
+    // damy.conf as a symbolic link: followed only when the link is our own,
+    // so that a link planted by another user never leads the save into a file
+    // of ours, nor creates one anywhere.
+    void odkazy_data()
+    {
+        QTest::addColumn<TCilOdkazu>("Cil");
+        QTest::addColumn<bool>("Cizi"); // damy.conf belongs to nobody
+        QTest::addColumn<bool>("Funguje"); // the load (when there is a file) and the save go through
+
+        QTest::addRow("vlastní odkaz na vlastní soubor") << TCilOdkazu::Soubor << false << true;
+        QTest::addRow("cizí odkaz na soubor jen pro vlastníka") << TCilOdkazu::Soubor << true << false;
+        QTest::addRow("cizí visící odkaz") << TCilOdkazu::Chybi << true << false;
+        // The user asked for the file there by making the link.
+        QTest::addRow("vlastní visící odkaz") << TCilOdkazu::Chybi << false << true;
+        QTest::addRow("vlastní odkaz na adresář") << TCilOdkazu::Adresar << false << false;
+        QTest::addRow("vlastní odkaz na /dev/zero") << TCilOdkazu::DevZero << false << false;
+        // Each link on the way is checked, not only the first.
+        QTest::addRow("vlastní odkaz na cizí odkaz") << TCilOdkazu::CiziOdkaz << false << false;
+        QTest::addRow("odkaz sám na sebe") << TCilOdkazu::SamSebe << false << false;
+        // A few levels are followed, not any number.
+        QTest::addRow("dva vlastní odkazy za sebou") << TCilOdkazu::DvaOdkazy << false << true;
+        QTest::addRow("devět vlastních odkazů za sebou") << TCilOdkazu::DevetOdkazu << false << false;
+    }
+
+    void odkazy()
+    {
+        QFETCH(TCilOdkazu, Cil);
+        QFETCH(bool, Cizi);
+        QFETCH(bool, Funguje);
+
+        if (Cizi || Cil == TCilOdkazu::CiziOdkaz) {
+            const QString Duvod = BezRoota();
+            if (!Duvod.isEmpty())
+                QSKIP(qPrintable(QStringLiteral("a link of another user cannot be made: ") + Duvod));
+        }
+        FJinde = std::make_unique<QTemporaryDir>();
+        QVERIFY(FJinde->isValid());
+        const QString CilovySoubor = FJinde->filePath(QStringLiteral("cil"));
+        const QByteArray Stary = QByteArray::fromHex("09000000" "56341200" "efcdab00");
+        const QByteArray Novy = QByteArray::fromHex("07000000" "33221100" "66554400");
+        const auto ZapisCil = [&] {
+            QFile Soubor(CilovySoubor);
+            QVERIFY(Soubor.open(QIODevice::WriteOnly) && Soubor.write(Stary) == Stary.size());
+            Soubor.close();
+            QCOMPARE(::chmod(qPrintable(CilovySoubor), 0600), 0);
+        };
+
+        QString Odkaz = CilovySoubor;
+        switch (Cil) {
+        case TCilOdkazu::Soubor:
+            ZapisCil();
+            break;
+        case TCilOdkazu::Chybi:
+            break;
+        case TCilOdkazu::Adresar:
+            QVERIFY(QDir().mkdir(CilovySoubor));
+            break;
+        case TCilOdkazu::DevZero:
+            Odkaz = QStringLiteral("/dev/zero");
+            break;
+        case TCilOdkazu::CiziOdkaz: {
+            ZapisCil();
+            Odkaz = FJinde->filePath(QStringLiteral("mezi"));
+            QCOMPARE(::symlink(qPrintable(CilovySoubor), qPrintable(Odkaz)), 0);
+            const QString Chyba = SpustJakoRoot({QStringLiteral("chown"), QStringLiteral("-h"), CiziUzivatel, Odkaz});
+            QVERIFY2(Chyba.isEmpty(), qPrintable(Chyba));
+            break;
+        }
+        case TCilOdkazu::SamSebe:
+            Odkaz = Soubor();
+            break;
+        case TCilOdkazu::DvaOdkazy:
+        case TCilOdkazu::DevetOdkazu: {
+            ZapisCil();
+            // damy.conf -> r1 -> ... -> rN -> cil
+            const int Dalsich = Cil == TCilOdkazu::DvaOdkazy ? 1 : 8;
+            for (int I = Dalsich; I >= 1; --I) {
+                const QString Clanek = FJinde->filePath(QStringLiteral("r%1").arg(I));
+                QCOMPARE(::symlink(qPrintable(Odkaz), qPrintable(Clanek)), 0);
+                Odkaz = Clanek;
+            }
+            break;
+        }
+        }
+        QCOMPARE(::symlink(qPrintable(Odkaz), NastaveniSoubor::JmenoKonfSouboru), 0);
+        if (Cizi) {
+            const QString Chyba = SpustJakoRoot({QStringLiteral("chown"), QStringLiteral("-h"), CiziUzivatel,
+                                                 QDir::current().filePath(Soubor())});
+            QVERIFY2(Chyba.isEmpty(), qPrintable(Chyba));
+        }
+        struct stat Pred {};
+        const bool CilExistoval = ::stat(qPrintable(CilovySoubor), &Pred) == 0;
+
+        const int Otevrenych = OtevrenychSouboru();
+        InicializujNastaveni();
+        const bool CilSoubor = Cil == TCilOdkazu::Soubor || Cil == TCilOdkazu::CiziOdkaz
+                               || Cil == TCilOdkazu::DvaOdkazy || Cil == TCilOdkazu::DevetOdkazu;
+        if (Funguje && CilSoubor) {
+            OverZpravy({});
+            OverHodnoty(9, 0x123456U, 0xABCDEFU);
+        } else {
+            OverZpravy({TextNacteni});
+            OverHodnoty(VychoziPocetDam, VychoziBarvaDam, VychoziBarvaCar);
+        }
+        PocetDam = 7;
+        BarvaDam = 0x112233U;
+        BarvaCar = 0x445566U;
+        Zpravy.clear();
+        FinalizujNastaveni();
+        QCOMPARE(OtevrenychSouboru(), Otevrenych);
+        OverZpravy(Funguje ? QList<QString>{} : QList<QString>{TextUlozeni});
+
+        // The link itself stays as it was.
+        QVERIFY(QFileInfo(Soubor()).isSymLink());
+        QCOMPARE(QFile::symLinkTarget(Soubor()), QFileInfo(Odkaz).absoluteFilePath());
+        struct stat Po {};
+        const bool CilExistuje = ::stat(qPrintable(CilovySoubor), &Po) == 0;
+        if (Funguje) {
+            QVERIFY(CilExistuje);
+            QFile Soubor(CilovySoubor);
+            QVERIFY(Soubor.open(QIODevice::ReadOnly));
+            QCOMPARE(Soubor.readAll(), Novy);
+            return;
+        }
+        QCOMPARE(CilExistuje, CilExistoval);
+        if (CilSoubor) {
+            QFile Soubor(CilovySoubor);
+            QVERIFY(Soubor.open(QIODevice::ReadOnly));
+            QCOMPARE(Soubor.readAll(), Stary);
+            QCOMPARE(Po.st_mode, Pred.st_mode);
+            QCOMPARE(Po.st_mtim.tv_sec, Pred.st_mtim.tv_sec);
+            QCOMPARE(Po.st_mtim.tv_nsec, Pred.st_mtim.tv_nsec);
+        }
+        if (Cil == TCilOdkazu::Adresar)
+            QVERIFY(QDir(CilovySoubor).isEmpty());
+    }
+
+    // A save that fails at any step: the previous file keeps its 12 bytes,
+    // each record old or new, and a file the save created is gone.
+    void poruchy_data()
+    {
+        QTest::addColumn<TKrokSouboru>("Krok");
+        QTest::addColumn<int>("Poradi"); // which call of the step fails
+        QTest::addColumn<std::errc>("Chyba");
+        QTest::addColumn<QByteArray>("Puvodni"); // empty: no file
+        QTest::addColumn<QByteArray>("Ocekavano"); // empty: no file
+
+        const QByteArray Stary = QByteArray::fromHex("09000000" "56341200" "efcdab00");
+        const QByteArray Novy = QByteArray::fromHex("07000000" "33221100" "66554400");
+        const QByteArray Zbytek("ABCD");
+        const std::pair<std::errc, const char *> Chyby[] = {{std::errc::no_space_on_device, "ENOSPC"},
+                                                            {std::errc::io_error, "EIO"}};
+        for (int Zaznam = 1; Zaznam <= 3; ++Zaznam) {
+            const int Novych = (Zaznam - 1) * 4;
+            for (const auto &[Chyba, Jmeno] : Chyby) {
+                QTest::addRow("soubor, zápis %d, %s", Zaznam, Jmeno)
+                    << TKrokSouboru::Zapis << Zaznam << Chyba << Stary << Novy.left(Novych) + Stary.mid(Novych);
+                QTest::addRow("bez souboru, zápis %d, %s", Zaznam, Jmeno)
+                    << TKrokSouboru::Zapis << Zaznam << Chyba << QByteArray() << QByteArray();
+            }
+        }
+        // A longer file is cut only after the records: if that fails, they are new.
+        QTest::addRow("16 bajtů, zkrácení, EIO")
+            << TKrokSouboru::Zkraceni << 1 << std::errc::io_error << Stary + Zbytek << Novy + Zbytek;
+        QTest::addRow("soubor, fsync, EIO") << TKrokSouboru::Synchronizace << 1 << std::errc::io_error << Stary
+                                            << Novy;
+        QTest::addRow("soubor, fsync, ENOSPC") << TKrokSouboru::Synchronizace << 1 << std::errc::no_space_on_device
+                                               << Stary << Novy;
+        QTest::addRow("bez souboru, fsync, EIO")
+            << TKrokSouboru::Synchronizace << 1 << std::errc::io_error << QByteArray() << QByteArray();
+        QTest::addRow("soubor, zavření, EIO") << TKrokSouboru::Zavreni << 1 << std::errc::io_error << Stary << Novy;
+        QTest::addRow("bez souboru, zavření, EIO")
+            << TKrokSouboru::Zavreni << 1 << std::errc::io_error << QByteArray() << QByteArray();
+    }
+
+    void poruchy()
+    {
+        QFETCH(TKrokSouboru, Krok);
+        QFETCH(int, Poradi);
+        QFETCH(std::errc, Chyba);
+        QFETCH(QByteArray, Puvodni);
+        QFETCH(QByteArray, Ocekavano);
+
+        if (!Puvodni.isEmpty())
+            QVERIFY(ZapisSoubor(Puvodni));
+        PocetDam = 7;
+        BarvaDam = 0x112233U;
+        BarvaCar = 0x445566U;
+        PoruchaKrok = Krok;
+        PoruchaPoradi = Poradi;
+        PoruchaVolani = 0;
+        PoruchaChyba = Chyba;
+        NastavPoruchuSouboru(&Porucha);
+
+        const int Otevrenych = OtevrenychSouboru();
+        FinalizujNastaveni();
+        NastavPoruchuSouboru(nullptr);
+        // The fault was reached, so the row tests what it says.
+        QCOMPARE(PoruchaVolani, Poradi);
+        OverZpravy({TextUlozeni});
+        QCOMPARE(OtevrenychSouboru(), Otevrenych);
+        if (Ocekavano.isEmpty())
+            QVERIFY(!QFileInfo::exists(Soubor()));
+        else
+            QCOMPARE(ObsahSouboru(), Ocekavano);
+
+        // Nothing is left in the way of the next save.
+        Zpravy.clear();
+        FinalizujNastaveni();
+        OverZpravy({});
+        QCOMPARE(ObsahSouboru(), QByteArray::fromHex("07000000" "33221100" "66554400"));
+    }
+
+    // A real full disk: a 4 KiB tmpfs filled to the last byte.
+    void plnyDisk_data()
+    {
+        QTest::addColumn<bool>("SPlatnymSouborem");
+        QTest::addRow("platný soubor") << true;
+        QTest::addRow("bez souboru") << false;
+    }
+
+    void plnyDisk()
+    {
+        QFETCH(bool, SPlatnymSouborem);
+
+        const QString Duvod = BezRoota();
+        if (!Duvod.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("a tmpfs cannot be mounted: ") + Duvod));
+        FJinde = std::make_unique<QTemporaryDir>();
+        QVERIFY(FJinde->isValid());
+        const QString Volby = QStringLiteral("size=4k,mode=0700,uid=%1,gid=%2").arg(::getuid()).arg(::getgid());
+        const QString Chyba = SpustJakoRoot({QStringLiteral("mount"), QStringLiteral("-t"), QStringLiteral("tmpfs"),
+                                             QStringLiteral("-o"), Volby, QStringLiteral("ravelka-test"),
+                                             FJinde->path()});
+        if (!Chyba.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("mounting a tmpfs is refused here: ") + Chyba));
+        FPripojeno = FJinde->path();
+        QVERIFY(QDir::setCurrent(FPripojeno));
+
+        const QByteArray Stary = QByteArray::fromHex("09000000" "56341200" "efcdab00");
+        if (SPlatnymSouborem)
+            QVERIFY(ZapisSoubor(Stary));
+        {
+            QFile Vypln(QStringLiteral("vypln"));
+            QVERIFY(Vypln.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+            const QByteArray Blok(4096, 'x');
+            while (Vypln.write(Blok) == Blok.size()) {
+            }
+            while (Vypln.write("x", 1) == 1) {
+            }
+        }
+        QStorageInfo Disk(FPripojeno);
+        Disk.refresh();
+        QCOMPARE(Disk.bytesAvailable(), qint64(0));
+
+        InicializujNastaveni();
+        if (SPlatnymSouborem) {
+            OverZpravy({});
+            OverHodnoty(9, 0x123456U, 0xABCDEFU);
+        } else {
+            OverZpravy({TextNacteni});
+        }
+        PocetDam = 7;
+        Zpravy.clear();
+        FinalizujNastaveni();
+        if (!SPlatnymSouborem) {
+            OverZpravy({TextUlozeni});
+            QVERIFY(!QFileInfo::exists(Soubor()));
+        } else if (Zpravy.isEmpty()) {
+            QCOMPARE(ObsahSouboru(), QByteArray::fromHex("07000000" "56341200" "efcdab00"));
+        } else {
+            OverZpravy({TextUlozeni});
+            QCOMPARE(ObsahSouboru(), Stary);
+        }
+    }
+
     // The values as they are at exit are written, and the next start reads
     // them back unchanged.
     void ulozeneHodnotyPrezijiRestart()
@@ -397,15 +747,17 @@ private slots:
         QTest::addColumn<bool>("VarovaniPriStartu");
         QTest::addColumn<int>("Pocet");
         QTest::addColumn<bool>("VarovaniPriUkonceni");
+        QTest::addColumn<bool>("JinyUzivatel"); // the file must belong to someone else than the hooks' user
         const QByteArray Platny = QByteArray::fromHex("09000000" "56341200" "efcdab00");
-        QTest::addRow("bez souboru") << QByteArray() << 0 << true << 6 << true;
-        QTest::addRow("soubor jen pro vlastníka") << Platny << 0644 << true << 6 << true;
+        QTest::addRow("bez souboru") << QByteArray() << 0 << true << 6 << true << false;
+        QTest::addRow("soubor jen pro vlastníka") << Platny << 0644 << true << 6 << true << true;
         // Rewriting a file in place needs no write access to its directory.
-        QTest::addRow("soubor zapisovatelný") << Platny << 0666 << false << 9 << false;
+        QTest::addRow("soubor zapisovatelný") << Platny << 0666 << false << 9 << false << false;
     }
 
-    // The hooks in a directory this user cannot write: as root, through a
-    // copy of this program run as nobody.
+    // The hooks in a directory this user cannot write. Root can write any, so
+    // as root, and for a file that must be another user's, they run in a copy
+    // of this program as nobody (through sudo where we are not root).
     void nezapisovatelnyAdresar()
     {
         QFETCH(QByteArray, Obsah);
@@ -413,6 +765,14 @@ private slots:
         QFETCH(bool, VarovaniPriStartu);
         QFETCH(int, Pocet);
         QFETCH(bool, VarovaniPriUkonceni);
+        QFETCH(bool, JinyUzivatel);
+
+        const bool JakoNikdo = ::geteuid() == 0 || JinyUzivatel;
+        if (JakoNikdo) {
+            const QString Duvod = BezRoota();
+            if (!Duvod.isEmpty())
+                QSKIP(qPrintable(QStringLiteral("the file's owner would be the hooks' user: ") + Duvod));
+        }
 
         if (!Obsah.isEmpty()) {
             QVERIFY(ZapisSoubor(Obsah));
@@ -430,7 +790,7 @@ private slots:
         Proces.setWorkingDirectory(FAdresar->path());
 
         QTemporaryDir Kopie;
-        if (::geteuid() == 0) {
+        if (JakoNikdo) {
             // The build tree may be out of nobody's reach too.
             QVERIFY(Kopie.isValid());
             QVERIFY(QFile::setPermissions(Kopie.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
@@ -438,8 +798,13 @@ private slots:
                                                             | QFile::ReadGroup | QFile::ExeGroup));
             const QString Program = Kopie.filePath(QStringLiteral("test_nastaveni"));
             QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), Program));
-            Proces.start(QStringLiteral("setpriv"), {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                                                     QStringLiteral("--clear-groups"), Program});
+            // sudo clears the environment: the variable goes in after it.
+            QStringList Prikaz = JakoRoot({QStringLiteral("setpriv"), QStringLiteral("--reuid=65534"),
+                                           QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups"),
+                                           QStringLiteral("env"),
+                                           QString::fromLatin1(PromennaPodprocesu) + QStringLiteral("=1"), Program});
+            const QString Spoustec = Prikaz.takeFirst();
+            Proces.start(Spoustec, Prikaz);
         } else {
             Proces.start(QCoreApplication::applicationFilePath(), QStringList());
         }

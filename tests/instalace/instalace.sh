@@ -107,9 +107,10 @@ if readelf -d "$bin" | grep -qE 'RPATH|RUNPATH'; then
     chyba "$bin has $(readelf -d "$bin" | grep -E 'RPATH|RUNPATH')"
 fi
 
-# It starts: still running after a second and a half, then it goes on the
-# test's signal, not of its own accord or by a crash. Its working directory is
-# a fresh one, where its settings file may be written.
+# It starts: still running after a second and a half, then it ends in order on
+# the test's signal, not of its own accord or by a crash. Its working directory
+# is a fresh one, where its settings file is written: the signal comes while
+# the load warning waits, and the defaults are saved as after any close.
 mkdir "$tmp/prace" "$tmp/runtime"
 chmod 700 "$tmp/runtime"
 (cd "$tmp/prace" && exec env QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$tmp/runtime" "$bin") >"$tmp/beh.log" 2>&1 &
@@ -122,7 +123,9 @@ if kill -0 "$pid" 2>/dev/null; then
     kill -TERM "$pid"
     kod=0
     wait "$pid" || kod=$?
-    [ "$kod" -eq $((128 + 15)) ] || chyba "after SIGTERM the program ended with $kod"
+    [ "$kod" -eq 0 ] || chyba "after SIGTERM the program ended with $kod"
+    [ "$(od -An -tx1 "$tmp/prace/damy.conf" 2>/dev/null | tr -d ' \n')" = 06000000ff00000000000000 ] \
+        || chyba "after SIGTERM damy.conf does not hold the defaults"
 else
     kod=0
     wait "$pid" || kod=$?

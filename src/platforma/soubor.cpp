@@ -1,0 +1,146 @@
+// SPDX-FileCopyrightText: 2026 Ravelka contributors
+// SPDX-License-Identifier: MIT
+//
+// The part of the file layer that is the same on every system: the loops over
+// partial and interrupted transfers, the fault-injection seam and the removal
+// of a file a failed save created.
+#include "platforma/soubor.h"
+
+namespace {
+
+TPoruchaSouboru Porucha = nullptr;
+
+std::error_code Vnucena(TKrokSouboru Krok)
+{
+    return Porucha != nullptr ? Porucha(Krok) : std::error_code();
+}
+
+bool Preruseno(std::error_code Chyba)
+{
+    return Chyba == std::errc::interrupted;
+}
+
+std::string Popis(const std::string &Jmeno, const char *Krok, std::error_code Chyba,
+                  const std::string &Podrobnost)
+{
+    return Jmeno + ": " + Krok + ": " + (Podrobnost.empty() ? Chyba.message() : Podrobnost);
+}
+
+} // namespace
+
+ESoubor::ESoubor(const std::string &Jmeno, const char *Krok, std::error_code Chyba,
+                 const std::string &Podrobnost)
+    : std::runtime_error(Popis(Jmeno, Krok, Chyba, Podrobnost))
+    , FChyba(Chyba)
+{
+}
+
+TPoruchaSouboru NastavPoruchuSouboru(TPoruchaSouboru NovaPorucha)
+{
+    const TPoruchaSouboru Predchozi = Porucha;
+    Porucha = NovaPorucha;
+    return Predchozi;
+}
+
+TSoubor::TSoubor(const std::string &Jmeno, TOtevreni Jak)
+    : FJmeno(Jmeno)
+{
+    if (const std::error_code Chyba = Vnucena(TKrokSouboru::Otevreni))
+        throw ESoubor(FJmeno, "open", Chyba);
+    // A constructor that throws gets no destructor: undo here.
+    try {
+        Otevri(Jak);
+    } catch (...) {
+        Opust();
+        throw;
+    }
+}
+
+TSoubor::~TSoubor()
+{
+    Opust();
+}
+
+void TSoubor::Opust() noexcept
+{
+    // Removed while still open and locked, so that no other instance can have
+    // taken the file over in between.
+    if (FVytvoren && !FDokoncen)
+        Odstran();
+    ZavriTise();
+}
+
+void TSoubor::Cti(unsigned char *Kam, std::size_t Kolik)
+{
+    if (const std::error_code Chyba = Vnucena(TKrokSouboru::Cteni))
+        throw ESoubor(FJmeno, "read", Chyba);
+    std::size_t Precteno = 0;
+    while (Precteno < Kolik) {
+        std::size_t Kus = 0;
+        const std::error_code Chyba = CtiKus(Kam + Precteno, Kolik - Precteno, Kus);
+        if (Preruseno(Chyba))
+            continue;
+        if (Chyba)
+            throw ESoubor(FJmeno, "read", Chyba);
+        if (Kus == 0)
+            throw ESoubor(FJmeno, "read", std::make_error_code(std::errc::io_error), "file too short");
+        Precteno += Kus;
+    }
+}
+
+void TSoubor::Zapis(const unsigned char *Co, std::size_t Kolik)
+{
+    if (const std::error_code Chyba = Vnucena(TKrokSouboru::Zapis))
+        throw ESoubor(FJmeno, "write", Chyba);
+    std::size_t Zapsano = 0;
+    while (Zapsano < Kolik) {
+        std::size_t Kus = 0;
+        const std::error_code Chyba = ZapisKus(Co + Zapsano, Kolik - Zapsano, Kus);
+        if (Preruseno(Chyba))
+            continue;
+        if (Chyba)
+            throw ESoubor(FJmeno, "write", Chyba);
+        // Nothing written and no error: it would never end.
+        if (Kus == 0)
+            throw ESoubor(FJmeno, "write", std::make_error_code(std::errc::io_error));
+        Zapsano += Kus;
+    }
+}
+
+void TSoubor::ZkratNa(std::uint64_t Delka)
+{
+    std::error_code Chyba = Vnucena(TKrokSouboru::Zkraceni);
+    if (!Chyba)
+        Chyba = Zkrat(Delka);
+    if (Chyba)
+        throw ESoubor(FJmeno, "truncate", Chyba);
+}
+
+void TSoubor::Synchronizuj()
+{
+    if (const std::error_code Chyba = Vnucena(TKrokSouboru::Synchronizace))
+        throw ESoubor(FJmeno, "fsync", Chyba);
+    for (;;) {
+        const std::error_code Chyba = Synchronizace();
+        if (!Chyba)
+            return;
+        if (!Preruseno(Chyba))
+            throw ESoubor(FJmeno, "fsync", Chyba);
+    }
+}
+
+void TSoubor::Zavri()
+{
+    if (const std::error_code Chyba = Vnucena(TKrokSouboru::Zavreni))
+        throw ESoubor(FJmeno, "close", Chyba); // the destructor undoes the rest
+    // Not repeated when interrupted: the file is closed either way.
+    const std::error_code Chyba = Uzavreni();
+    if (Chyba) {
+        if (FVytvoren)
+            Odstran();
+        ZavriTise();
+        throw ESoubor(FJmeno, "close", Chyba);
+    }
+    FDokoncen = true;
+    ZavriTise();
+}
