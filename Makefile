@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: MIT
 #
 # make run    install what is missing, build, start the program
-# make test   install what is missing, build, run every test (plain, ASan+UBSan, TSan, fuzz,
-#             Windows under wine)
+# make check  the quick loop while working: the plain build and its tests
+# make test   install what is missing, build, run every test (plain, clang-tidy, ASan+UBSan, TSan,
+#             fuzz, Windows under wine)
 # make bench  build and run the benchmarks (Release)
 # make package  build the .deb in build/
 # make windows  build ravelka.exe and its zip in build-win/ (a static Qt for
@@ -11,7 +12,7 @@
 
 DEBIAN_PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-translations-l10n \
 	xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core libxkbcommon-dev \
-	clang libclang-rt-14-dev libbenchmark-dev util-linux \
+	clang clang-tidy libclang-rt-14-dev libbenchmark-dev util-linux \
 	desktop-file-utils appstream lintian dpkg-dev file man-db \
 	at-spi2-core python3-pyatspi dbus-daemon dbus-bin procps
 # The Windows build: cross compilers, wine for its tests, the static Qt's build.
@@ -22,12 +23,18 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 CTEST := ctest --output-on-failure --no-tests=error -j $(JOBS)
 
-.PHONY: all deps build run test test-plain test-asan test-tsan test-fuzz test-windows windows bench package clean
+.PHONY: all deps build run check test test-plain lint test-asan test-tsan test-fuzz test-windows windows bench package clean
 
 all: build
 
+# Elsewhere than on Debian nothing can be checked: say so and go on.
 deps:
-	@missing=""; \
+	@if ! command -v dpkg-query >/dev/null 2>&1; then \
+		echo "deps: no dpkg-query here, so these were not checked (install them yourself):"; \
+		echo "  $(DEBIAN_PACKAGES)"; \
+		exit 0; \
+	fi; \
+	missing=""; \
 	for p in $(DEBIAN_PACKAGES); do \
 		dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || missing="$$missing $$p"; \
 	done; \
@@ -44,12 +51,24 @@ build: deps
 run: build
 	./build/ravelka
 
-test: test-plain test-asan test-tsan test-fuzz test-windows
+check: test-plain
+
+test: test-plain lint test-asan test-tsan test-fuzz test-windows
 
 test-plain: build
 	cd build && $(CTEST)
 
-# The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# clang-tidy over src/ with the checks of .clang-tidy and the plain build's
+# compile database; any warning fails. The sources are those the database
+# compiles, so the Win32 half of the platform layer is left out here.
+lint: build
+	@echo "clang-tidy over src/"
+	@python3 -c 'import json, os; print("\n".join(sorted({os.path.relpath(e["file"]) for e in json.load(open("build/compile_commands.json"))})))' \
+		| grep '^src/.*\.cpp$$' | xargs -P $(JOBS) -n 1 clang-tidy -p build --quiet 2>build/clang-tidy.log; \
+	status=$$?; grep -v 'warnings\? generated\.$$' build/clang-tidy.log >&2; exit $$status
+
+# The suite again under AddressSanitizer and UndefinedBehaviorSanitizer, all
+# but the install and package tests, which take the build's binary as shipped.
 test-asan: deps
 	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DRAVELKA_SANITIZE=address,undefined $(CMAKE_FLAGS)
 	cmake --build build-asan -j $(JOBS)

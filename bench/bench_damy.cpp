@@ -3,13 +3,13 @@
 #include "damy.h"
 #include "literalniresitel.h"
 #include "nastaveni.h"
+#include "odpovidac.h"
 #include "okno.h"
+#include "platforma/oknozpravy.h"
 #include "platforma/vlakno.h"
-#include "platforma/zprava.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QEvent>
 #include <QThread>
 #include <QThreadPool>
 #include <QTimer>
@@ -202,26 +202,6 @@ void BM_Pocitadlo(benchmark::State &State)
 // box shows its text, the count running on the worker and reporting through
 // synchronised calls. Meanwhile a 1 ms timer on the GUI thread records the
 // longest time the GUI thread was not free to serve it.
-class TSledovac final : public QObject
-{
-public:
-    QString Text;
-    bool Hotovo = false;
-
-protected:
-    bool eventFilter(QObject *Objekt, QEvent *Udalost) override
-    {
-        if (Udalost->type() == QEvent::Show) {
-            if (auto *Box = qobject_cast<TOknoZpravy *>(Objekt)) {
-                Text = Box->PuvodniText();
-                Hotovo = true;
-                QMetaObject::invokeMethod(Box, &QDialog::reject, Qt::QueuedConnection);
-            }
-        }
-        return false;
-    }
-};
-
 // Second argument: the threads of the shared pool, 0 for every core.
 void BM_PocetCelkem(benchmark::State &State)
 {
@@ -234,8 +214,14 @@ void BM_PocetCelkem(benchmark::State &State)
                                   .arg(Cisla.Volani);
     TOknoProgramu Okno;
     PocetDam = n;
-    TSledovac Sledovac;
-    qApp->installEventFilter(&Sledovac);
+    QString Text;
+    bool Hotovo = false;
+    TOdpovidac Odpovidac;
+    Odpovidac.Kazde(TOdpovidac::Typu<TOknoZpravy>(), [&](QWidget *Box) {
+        Text = qobject_cast<TOknoZpravy *>(Box)->PuvodniText();
+        Hotovo = true;
+        qobject_cast<TOknoZpravy *>(Box)->reject();
+    });
     QElapsedTimer Mezi;
     qint64 NejdelsiMezera = 0;
     QTimer Tikac;
@@ -246,24 +232,23 @@ void BM_PocetCelkem(benchmark::State &State)
         Mezi.start();
     });
     for ([[maybe_unused]] auto _ : State) {
-        Sledovac.Hotovo = false;
+        Hotovo = false;
         QElapsedTimer Hodiny;
         Hodiny.start();
         Mezi.start();
         Tikac.start();
         Okno.menuCelkovyPocetClick();
-        while (!Sledovac.Hotovo)
+        while (!Hotovo)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         State.SetIterationTime(static_cast<double>(Hodiny.nsecsElapsed()) * 1e-9);
         Tikac.stop();
         while (TVlakno::PocetZivych() > 0)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        if (Sledovac.Text != Ocekavany) {
+        if (Text != Ocekavany) {
             State.SkipWithError("wrong result text");
             break;
         }
     }
-    qApp->removeEventFilter(&Sledovac);
     State.counters["gui_max_ms"] = static_cast<double>(NejdelsiMezera) * 1e-6;
     FondUloh().setMaxThreadCount(QThread::idealThreadCount());
 }

@@ -142,7 +142,9 @@ uint32_t Deska(int32_t N)
 
 // The subtree of one partial placement: the placement itself (fewer than N
 // queens), and below it whatever can still be placed. The two figures come
-// back in registers, and the last column is counted without a call.
+// back in registers, and the last column is counted without a call. The
+// recursion is at most N - 1 deep.
+// NOLINTNEXTLINE(misc-no-recursion)
 TVysledekUlohy Projdi(uint32_t Deska, int32_t Sloupec, int32_t Posledni, uint32_t Radky, uint32_t Nahoru,
                       uint32_t Dolu)
 {
@@ -189,6 +191,8 @@ TPocitadlo::TPocitadlo(int32_t PocetDam)
     }
 }
 
+// At most Hloubka columns deep.
+// NOLINTNEXTLINE(misc-no-recursion)
 void TPocitadlo::Rozdel(int32_t Radka0, int32_t Sloupec, uint32_t Radky, uint32_t Nahoru, uint32_t Dolu,
                         uint32_t Vaha, int32_t Hloubka)
 {
@@ -261,6 +265,7 @@ std::vector<TPocetRadky> TPocitadlo::SpoctiVse() const
         S.Uzly += V.Uzly;
     }
     std::vector<TPocetRadky> Radky;
+    Radky.reserve(static_cast<std::size_t>(N));
     for (int32_t R = 0; R < N; ++R)
         Radky.push_back(Radka(R, Soucty[static_cast<std::size_t>(ProchazenaRadka(R))]));
     return Radky;

@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 
 #include <algorithm>
+#include <array>
 
 TDialogNastaveni *DialogNastaveni = nullptr;
 
@@ -34,14 +35,14 @@ struct TJmenoBarvy
     TBarva Barva;
     const char *Jmeno;
 };
-constexpr TJmenoBarvy JmenaBarev[] = {
+constexpr std::array<TJmenoBarvy, 16> JmenaBarev = {{
     {0x000000, "černá"},       {0x000080, "tmavě červená"}, {0x008000, "zelená"},
     {0x008080, "olivová"},     {0x800000, "tmavě modrá"},   {0x800080, "fialová"},
     {0x808000, "modrozelená"}, {0x808080, "šedá"},          {0xC0C0C0, "světle šedá"},
     {0x0000FF, "červená"},     {0x00FF00, "jasně zelená"},  {0x00FFFF, "žlutá"},
     {0xFF0000, "modrá"},       {0xFF00FF, "purpurová"},     {0xFFFF00, "azurová"},
     {0xFFFFFF, "bílá"},
-};
+}};
 
 QString SlovyBarva(TBarva Barva)
 {

@@ -6,7 +6,6 @@
 #include "platforma/aplikace.h"
 #include "platforma/signaly.h"
 #include "platforma/vlakno.h"
-#include "platforma/zprava.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +20,7 @@ int main(int argc, char *argv[])
     // The installed desktop entry's name; Wayland finds the window's icon through it.
     QGuiApplication::setDesktopFileName(QStringLiteral("cz.ravelka.Ravelka"));
     NactiPrekladQt();
+    OdpojQSettings();
 
     // Loaded, and any warning closed, before a window exists.
     InicializujNastaveni();

@@ -1,5 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Ravelka contributors
 // SPDX-License-Identifier: MIT
+//
+// The main window: its commands, the board it draws and the background count
+// of all solutions.
 #include "okno.h"
 
 #include "dialognastaveniu.h"

@@ -29,7 +29,8 @@ public:
     explicit TKresliciPanel(QWidget *Rodic = nullptr);
 
 signals:
-    // Emitted on every paint, after the frame has been drawn.
+    // Emitted on every paint, after the frame has been drawn. Connect it
+    // directly only: the painter exists only while paintEvent runs.
     void Paint(QPainter &Platno);
 
 protected:

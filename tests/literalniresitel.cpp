@@ -68,3 +68,18 @@ bool TLiteralniResitel::NajdiDalsiReseni()
     ++FPocetNalezenychReseni;
     return true;
 }
+
+const TPoleReseni &TLiteralniResitel::Reseni() const
+{
+    return FReseni;
+}
+
+int32_t TLiteralniResitel::PocetNalezenychReseni() const
+{
+    return FPocetNalezenychReseni;
+}
+
+uint64_t TLiteralniResitel::PocetVolani() const
+{
+    return FPocetVolani;
+}

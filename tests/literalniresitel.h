@@ -18,9 +18,9 @@ public:
 
     bool NajdiDalsiReseni();
 
-    [[nodiscard]] const TPoleReseni &Reseni() const { return FReseni; }
-    [[nodiscard]] int32_t PocetNalezenychReseni() const { return FPocetNalezenychReseni; }
-    [[nodiscard]] uint64_t PocetVolani() const { return FPocetVolani; }
+    [[nodiscard]] const TPoleReseni &Reseni() const;
+    [[nodiscard]] int32_t PocetNalezenychReseni() const;
+    [[nodiscard]] uint64_t PocetVolani() const;
 
 private:
     bool Bezpecna(int32_t K, int32_t M);

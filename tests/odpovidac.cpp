@@ -2,62 +2,124 @@
 // SPDX-License-Identifier: MIT
 #include "odpovidac.h"
 
-#include "platforma/zprava.h"
+#include "platforma/oknozpravy.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
 #include <QTest>
 
-TOdpovidac::TOdpovidac(TAkce Akce, QObject *Rodic)
+namespace {
+
+constexpr int MezCekaniMs = 20000;
+
+} // namespace
+
+TOdpovidac::TOdpovidac(QObject *Rodic)
     : QObject(Rodic)
-    , FAkce(std::move(Akce))
 {
-    // A timer fires inside nested modal loops too.
-    FCasovac.setInterval(5);
+    // A window is looked at as soon as it takes the focus, on showing or on
+    // coming back to the top; the timer, which fires inside nested modal loops
+    // too, catches the rest (a step that waits for a condition). Not an
+    // application event filter: that would read the events worker threads post.
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this,
+            [this] { QMetaObject::invokeMethod(this, &TOdpovidac::Zkontroluj, Qt::QueuedConnection); });
+    FCasovac.setInterval(2);
     connect(&FCasovac, &QTimer::timeout, this, &TOdpovidac::Zkontroluj);
     FCasovac.start();
 }
 
+TOdpovidac &TOdpovidac::Krok(TJe Je, TAkce Akce)
+{
+    FKroky.append({std::move(Je), std::move(Akce), false, {}});
+    return *this;
+}
+
+TOdpovidac &TOdpovidac::Kazde(TJe Je, TAkce Akce)
+{
+    FKroky.append({std::move(Je), std::move(Akce), true, {}});
+    return *this;
+}
+
+bool TOdpovidac::Dokoncen() const
+{
+    if (FVyprsel || FBezi)
+        return false;
+    // A Kazde step never runs out.
+    return FDalsi == FKroky.size() || (FDalsi + 1 == FKroky.size() && FKroky[FDalsi].Kazde);
+}
+
+bool TOdpovidac::JeZprava(QWidget *Okno)
+{
+    return qobject_cast<QMessageBox *>(Okno) != nullptr;
+}
+
 TOdpovidac::TAkce TOdpovidac::StiskniKlavesu(int Klavesa)
 {
-    return [Klavesa](QWidget *Okno) {
-        QTest::keyClick(Okno, Qt::Key(Klavesa));
-        return true;
-    };
+    return [Klavesa](QWidget *Okno) { QTest::keyClick(Okno, Qt::Key(Klavesa)); };
 }
 
 TOdpovidac::TAkce TOdpovidac::Zavri()
 {
-    return [](QWidget *Okno) {
-        Okno->close();
-        return true;
-    };
+    return [](QWidget *Okno) { Okno->close(); };
+}
+
+void TOdpovidac::Zaznamenej(QWidget *Okno)
+{
+    if (FVidena.contains(Okno))
+        return;
+    FVidena.append(Okno);
+    auto *Zprava = qobject_cast<QMessageBox *>(Okno);
+    if (Zprava == nullptr)
+        return;
+    TZaznamOkna Zaznam;
+    Zaznam.Titulek = Zprava->windowTitle();
+    const auto *Nase = qobject_cast<TOknoZpravy *>(Zprava);
+    Zaznam.Text = Nase != nullptr ? Nase->PuvodniText() : Zprava->text();
+    for (QAbstractButton *Tlacitko : Zprava->buttons())
+        Zaznam.Tlacitka.append(Tlacitko->text());
+    Zaznam.Ikona = Zprava->icon();
+    FZaznamy.append(Zaznam);
 }
 
 void TOdpovidac::Zkontroluj()
 {
     QWidget *Okno = QApplication::activeModalWidget();
-    if (Okno == nullptr || !Okno->isVisible())
+    if (Okno == nullptr || !Okno->isVisible()) {
+        FCekajici = nullptr;
         return;
-    if (!FVidene.contains(Okno)) {
-        FVidene.append(Okno);
-        connect(Okno, &QObject::destroyed, this, [this, Okno] {
-            FVidene.removeAll(Okno);
-            FZodpovezene.removeAll(Okno);
-        });
-        if (auto *Zprava = qobject_cast<QMessageBox *>(Okno)) {
-            TZaznamOkna Zaznam;
-            Zaznam.Titulek = Zprava->windowTitle();
-            const auto *Nase = qobject_cast<TOknoZpravy *>(Zprava);
-            Zaznam.Text = Nase != nullptr ? Nase->PuvodniText() : Zprava->text();
-            for (QAbstractButton *Tlacitko : Zprava->buttons())
-                Zaznam.Tlacitka.append(Tlacitko->text());
-            Zaznam.Ikona = Zprava->icon();
-            FZaznamy.append(Zaznam);
-            emit Zaznamenano(Zaznam);
+    }
+    Zaznamenej(Okno);
+    if (FBezi)
+        return;
+    if (FDalsi < FKroky.size()) {
+        TKrok &Dalsi = FKroky[FDalsi];
+        if (!Dalsi.Zodpovezena.contains(Okno) && Dalsi.Je(Okno)) {
+            if (Dalsi.Kazde)
+                Dalsi.Zodpovezena.append(Okno);
+            else
+                ++FDalsi;
+            FBezi = true;
+            FCekajici = nullptr;
+            QTimer::singleShot(0, this, [this, Akce = Dalsi.Akce, Cil = QPointer<QWidget>(Okno)] {
+                FBezi = false;
+                if (Cil)
+                    Akce(Cil);
+            });
+            return;
         }
     }
-    if (!FZodpovezene.contains(Okno) && FAkce(Okno))
-        FZodpovezene.append(Okno);
+    if (FCekajici != Okno) {
+        FCekajici = Okno;
+        FCekaOd.start();
+    } else if (FCekaOd.elapsed() > MezCekaniMs) {
+        FVyprsel = true;
+        FCekajici = nullptr;
+        qWarning("TOdpovidac: no step took the window \"%s\"; closing it", qPrintable(Okno->windowTitle()));
+        if (auto *Dialog = qobject_cast<QDialog *>(Okno))
+            Dialog->done(-1);
+        else
+            Okno->close();
+    }
 }

@@ -48,13 +48,13 @@ private slots:
     {
         QFETCH(int, Klavesa);
         QFETCH(int, Konec);
-        TOdpovidac Odpovidac([Klavesa](QWidget *Okno) {
+        TOdpovidac Odpovidac;
+        Odpovidac.Kazde(TOdpovidac::JeZprava, [Klavesa](QWidget *Okno) {
             auto *Box = qobject_cast<QMessageBox *>(Okno);
             if (Klavesa == Qt::Key_No)
                 Box->button(QMessageBox::No)->click();
             else
                 QTest::keyClick(Box, Qt::Key(Klavesa));
-            return true;
         });
         TVadny Vadny;
         bool DalsiUdalost = false;

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "dialognastaveniu.h"
 #include "nastaveni.h"
+#include "odpovidac.h"
 #include "okno.h"
+#include "platforma/aplikace.h"
 #include "platforma/barva.h"
 #include "platforma/vyberbarvy.h"
 #include "platforma/zprava.h"
@@ -11,96 +13,22 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QDialogButtonBox>
-#include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 
-#include <functional>
 #include <memory>
 
 namespace {
 
-// Plays the user's part in the modal windows of one command. Each step waits
-// until the active modal window is of its kind and then acts on it. The action
-// runs from the event loop, not from the watching timer, so that a modal
-// window it opens is watched as well (a timer does not fire inside its own
-// handler).
-class TScenar final : public QObject
-{
-public:
-    using TJe = std::function<bool(QWidget *)>;
-    using TAkce = std::function<void(QWidget *)>;
-
-    TScenar()
-    {
-        FCasovac.setInterval(5);
-        connect(&FCasovac, &QTimer::timeout, this, &TScenar::Zkontroluj);
-        FCasovac.start();
-        FOdStartu.start();
-    }
-
-    TScenar &Krok(TJe Je, TAkce Akce)
-    {
-        FKroky.append({std::move(Je), std::move(Akce)});
-        return *this;
-    }
-    TScenar &VDialogu(TAkce Akce)
-    {
-        return Krok([](QWidget *Okno) { return qobject_cast<TDialogNastaveni *>(Okno) != nullptr; },
-                    std::move(Akce));
-    }
-    TScenar &VeVyberuBarvy(TAkce Akce)
-    {
-        return Krok([](QWidget *Okno) { return qobject_cast<QColorDialog *>(Okno) != nullptr; },
-                    std::move(Akce));
-    }
-
-    [[nodiscard]] bool Dokoncen() const { return FDalsi == FKroky.size() && !FVyprsel; }
-
-private:
-    struct TKrok {
-        TJe Je;
-        TAkce Akce;
-    };
-
-    void Zkontroluj()
-    {
-        QWidget *Okno = QApplication::activeModalWidget();
-        if (Okno == nullptr || !Okno->isVisible())
-            return;
-        // A hang bound: a window nobody answers is closed, and the test fails.
-        if (FOdStartu.elapsed() > 20000) {
-            FVyprsel = true;
-            if (auto *Dialog = qobject_cast<QDialog *>(Okno))
-                Dialog->done(-1);
-            return;
-        }
-        if (FDalsi >= FKroky.size() || FBezi || !FKroky[FDalsi].Je(Okno))
-            return;
-        FBezi = true;
-        const TAkce Akce = FKroky[FDalsi++].Akce;
-        QTimer::singleShot(0, this, [this, Akce, Cil = QPointer<QWidget>(Okno)] {
-            FBezi = false;
-            if (Cil)
-                Akce(Cil);
-        });
-    }
-
-    QList<TKrok> FKroky;
-    qsizetype FDalsi = 0;
-    bool FBezi = false;
-    bool FVyprsel = false;
-    QTimer FCasovac;
-    QElapsedTimer FOdStartu;
-};
+// The two kinds of modal window a scenario of "Upravit..." meets.
+const TOdpovidac::TJe JeDialog = TOdpovidac::Typu<TDialogNastaveni>();
+const TOdpovidac::TJe JeVyberBarvy = TOdpovidac::Typu<QColorDialog>();
 
 template <typename T>
 T *Prvek(QWidget *Okno, const char *Jmeno)
@@ -185,21 +113,21 @@ constexpr TBarva Hneda = 0x2A4A8B; // R 8B, G 4A, B 2A
 
 // Chooses list row Radek on "Počet", then green queens and blue lines, each
 // picking confirmed; the dialog itself stays open.
-TScenar &ZmenVse(TScenar &Scenar, int Radek)
+TOdpovidac &ZmenVse(TOdpovidac &Scenar, int Radek)
 {
     return Scenar
-        .VDialogu([Radek](QWidget *D) {
+        .Krok(JeDialog, [Radek](QWidget *D) {
             KlikniNaStranu(D, 0);
             KlikniNaPolozku(Prvek<QListWidget>(D, "ListBox1"), Radek);
             KlikniNaStranu(D, 1);
             Klikni(D, "tlacitkoZmenBarvuDam");
         })
-        .VeVyberuBarvy([](QWidget *V) {
+        .Krok(JeVyberBarvy, [](QWidget *V) {
             ZvolBarvu(V, BarvaNaQColor(Zelena));
             QTest::mouseClick(TlacitkoVyberu(V, QDialogButtonBox::Ok), Qt::LeftButton);
         })
-        .VDialogu([](QWidget *D) { Klikni(D, "TlacitkoZmenBarvuCar"); })
-        .VeVyberuBarvy([](QWidget *V) {
+        .Krok(JeDialog, [](QWidget *D) { Klikni(D, "TlacitkoZmenBarvuCar"); })
+        .Krok(JeVyberBarvy, [](QWidget *V) {
             ZvolBarvu(V, BarvaNaQColor(Modra));
             QTest::mouseClick(TlacitkoVyberu(V, QDialogButtonBox::Ok), Qt::LeftButton);
         });
@@ -241,13 +169,16 @@ private:
 
     // "Upravit..." with the scenario answering the modal windows; true when
     // every step ran and the dialog has closed.
-    [[nodiscard]] bool Uprav(const TScenar &Scenar) const
+    [[nodiscard]] bool Uprav(const TOdpovidac &Scenar) const
     {
         Akce("menuUpravit")->trigger();
         return Scenar.Dokoncen() && !Dialog->isVisible();
     }
 
 private slots:
+    // As the program does at start-up: the pickers' custom colours stay off disk.
+    void initTestCase() { OdpojQSettings(); }
+
     void init()
     {
         ObnovVychozi();
@@ -374,8 +305,8 @@ private slots:
     {
         QVERIFY(SpustUlohuSReseniim());
         TPocitadloKresleni Kresleni(Prvek<QWidget>(Okno.get(), "kresliciPanel"));
-        TScenar Scenar;
-        Scenar.VDialogu([](QWidget *D) { Klikni(D, "tlacitkoOK"); });
+        TOdpovidac Scenar;
+        Scenar.Krok(JeDialog, [](QWidget *D) { Klikni(D, "tlacitkoOK"); });
         QVERIFY(Uprav(Scenar));
         QCOMPARE(Dialog->result(), int(mrOK));
         OverNecinnost();
@@ -398,9 +329,9 @@ private slots:
     {
         QFETCH(int, Radek);
         QVERIFY(SpustUlohuSReseniim());
-        TScenar Scenar;
+        TOdpovidac Scenar;
         ZmenVse(Scenar, Radek)
-            .VDialogu([](QWidget *D) { Klikni(D, "tlacitkoOK"); });
+            .Krok(JeDialog, [](QWidget *D) { Klikni(D, "tlacitkoOK"); });
         QVERIFY(Uprav(Scenar));
         QCOMPARE(PocetDam, Radek + 4);
         QCOMPARE(BarvaDam, Zelena);
@@ -426,9 +357,9 @@ private slots:
         QFETCH(bool, Storno);
         QVERIFY(SpustUlohuSReseniim());
         const TPoleReseni Reseni = Okno->AktualniResitel()->Reseni();
-        TScenar Scenar;
+        TOdpovidac Scenar;
         ZmenVse(Scenar, 11)
-            .VDialogu([Storno](QWidget *D) {
+            .Krok(JeDialog, [Storno](QWidget *D) {
                 QCOMPARE(DialogNastaveni->GetBarvaDam(), Zelena);
                 if (Storno)
                     Klikni(D, "tlacitkoStorno");
@@ -449,8 +380,8 @@ private slots:
         QCOMPARE(Dialog->GetPocetDam(), 15);
         QCOMPARE(Dialog->GetBarvaDam(), Zelena);
 
-        TScenar Znovu;
-        Znovu.VDialogu([](QWidget *D) {
+        TOdpovidac Znovu;
+        Znovu.Krok(JeDialog, [](QWidget *D) {
             auto *Dlg = qobject_cast<TDialogNastaveni *>(D);
             QCOMPARE(Dlg->GetPocetDam(), VychoziPocetDam);
             QCOMPARE(Dlg->GetBarvaDam(), VychoziBarvaDam);
@@ -485,8 +416,8 @@ private slots:
         QFETCH(int, Klavesa);
         QVERIFY(SpustUlohuSReseniim());
         bool StaleOtevren = false;
-        TScenar Scenar;
-        Scenar.VDialogu([Predtim, Prvek, Klavesa](QWidget *D) {
+        TOdpovidac Scenar;
+        Scenar.Krok(JeDialog, [Predtim, Prvek, Klavesa](QWidget *D) {
                   const auto Zamer = [D](const QString &Jmeno) -> QWidget * {
                       auto *Cil = D->findChild<QWidget *>(Jmeno);
                       if (auto *Zalozky = qobject_cast<QTabWidget *>(Cil))
@@ -501,7 +432,7 @@ private slots:
                   QVERIFY(Cil->hasFocus());
                   QTest::keyClick(Cil, Qt::Key(Klavesa));
               })
-            .VDialogu([&StaleOtevren](QWidget *D) {
+            .Krok(JeDialog, [&StaleOtevren](QWidget *D) {
                 StaleOtevren = D->isVisible() && QApplication::activeModalWidget() == D;
                 Klikni(D, "tlacitkoStorno");
             });
@@ -551,20 +482,20 @@ private slots:
             Titulky.append(V->windowTitle());
             Predvolby.append(qobject_cast<QColorDialog *>(V)->currentColor());
         };
-        TScenar Scenar;
-        Scenar.VDialogu([Jmeno](QWidget *D) { Klikni(D, Jmeno.constData()); })
-            .VeVyberuBarvy([Zaznamenej](QWidget *V) {
+        TOdpovidac Scenar;
+        Scenar.Krok(JeDialog, [Jmeno](QWidget *D) { Klikni(D, Jmeno.constData()); })
+            .Krok(JeVyberBarvy, [Zaznamenej](QWidget *V) {
                 Zaznamenej(V);
                 ZvolBarvu(V, BarvaNaQColor(Zelena));
                 QTest::keyClick(V, Qt::Key_Return); // the picker's OK is its default
             })
-            .VDialogu([Jmeno](QWidget *D) { Klikni(D, Jmeno.constData()); })
-            .VeVyberuBarvy([Zaznamenej](QWidget *V) {
+            .Krok(JeDialog, [Jmeno](QWidget *D) { Klikni(D, Jmeno.constData()); })
+            .Krok(JeVyberBarvy, [Zaznamenej](QWidget *V) {
                 Zaznamenej(V);
                 ZvolBarvu(V, BarvaNaQColor(Hneda ^ Modra));
                 QTest::keyClick(V, Qt::Key_Escape);
             })
-            .VDialogu([](QWidget *D) { Klikni(D, "tlacitkoOK"); });
+            .Krok(JeDialog, [](QWidget *D) { Klikni(D, "tlacitkoOK"); });
         QVERIFY(Uprav(Scenar));
         QCOMPARE(Titulky, QStringList({Titulek, Titulek}));
         // Both pickings start from the colour in force, not from the first pick.
@@ -591,16 +522,16 @@ private slots:
         };
         // Leave the first showing on "Počet", the second on "Barvy".
         for (const int Strana : {0, 1}) {
-            TScenar Scenar;
-            Scenar.VDialogu([Zaznamenej, Zavri, Strana](QWidget *D) {
+            TOdpovidac Scenar;
+            Scenar.Krok(JeDialog, [Zaznamenej, Zavri, Strana](QWidget *D) {
                 Zaznamenej(D);
                 KlikniNaStranu(D, Strana);
                 Klikni(D, Zavri);
             });
             QVERIFY(Uprav(Scenar));
         }
-        TScenar Treti;
-        Treti.VDialogu([Zaznamenej](QWidget *D) {
+        TOdpovidac Treti;
+        Treti.Krok(JeDialog, [Zaznamenej](QWidget *D) {
             Zaznamenej(D);
             Klikni(D, "tlacitkoStorno");
         });
@@ -621,9 +552,9 @@ private slots:
         QFETCH(bool, Potvrdit);
         const TVyberBarvy::TVlastniBarvy Puvodni = TVyberBarvy::VlastniBarvy();
         TVyberBarvy::TVlastniBarvy VeDruhem{};
-        TScenar Scenar;
-        Scenar.VDialogu([](QWidget *D) { Klikni(D, "tlacitkoZmenBarvuDam"); })
-            .VeVyberuBarvy([Potvrdit](QWidget *V) {
+        TOdpovidac Scenar;
+        Scenar.Krok(JeDialog, [](QWidget *D) { Klikni(D, "tlacitkoZmenBarvuDam"); })
+            .Krok(JeVyberBarvy, [Potvrdit](QWidget *V) {
                 ZvolBarvu(V, BarvaNaQColor(Hneda));
                 QPushButton *Pridat = TlacitkoPridatVlastni(V);
                 QVERIFY(Pridat != nullptr);
@@ -632,12 +563,12 @@ private slots:
                 QTest::mouseClick(TlacitkoVyberu(V, Potvrdit ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel),
                                   Qt::LeftButton);
             })
-            .VDialogu([](QWidget *D) { Klikni(D, "TlacitkoZmenBarvuCar"); })
-            .VeVyberuBarvy([&VeDruhem](QWidget *V) {
+            .Krok(JeDialog, [](QWidget *D) { Klikni(D, "TlacitkoZmenBarvuCar"); })
+            .Krok(JeVyberBarvy, [&VeDruhem](QWidget *V) {
                 VeDruhem = TVyberBarvy::VlastniBarvy();
                 QTest::mouseClick(TlacitkoVyberu(V, QDialogButtonBox::Cancel), Qt::LeftButton);
             })
-            .VDialogu([](QWidget *D) { Klikni(D, "tlacitkoStorno"); });
+            .Krok(JeDialog, [](QWidget *D) { Klikni(D, "tlacitkoStorno"); });
         QVERIFY(Uprav(Scenar));
         TVyberBarvy::TVlastniBarvy Ocekavane = Puvodni;
         if (Potvrdit)

@@ -839,6 +839,7 @@ private slots:
     {
         NastaveniSoubor::NastavZobrazeniZpravy(nullptr);
         TOdpovidac Odpovidac;
+        Odpovidac.Kazde(TOdpovidac::JeZprava, TOdpovidac::StiskniEnter());
         InicializujNastaveni();
         QVERIFY(QDir().mkdir(Soubor()));
         FinalizujNastaveni();

@@ -163,6 +163,7 @@ private slots:
         }
 
         TOdpovidac Odpovidac;
+        Odpovidac.Kazde(TOdpovidac::JeZprava, TOdpovidac::StiskniEnter());
         Akce("menuDalsiReseni")->trigger();
         QCOMPARE(Odpovidac.Zaznamy().size(), 1);
         const TZaznamOkna &Zprava = Odpovidac.Zaznamy().first();
@@ -218,11 +219,11 @@ private slots:
                 QAbstractButton *Ne = Zprava->button(QMessageBox::No);
                 Ne->setFocus();
                 QTest::keyClick(Ne, Qt::Key_Space);
-                return true;
             };
         else
             Odpoved = TOdpovidac::StiskniKlavesu(Klavesa);
-        TOdpovidac Odpovidac(Odpoved);
+        TOdpovidac Odpovidac;
+        Odpovidac.Kazde(TOdpovidac::JeZprava, Odpoved);
         Akce("MenuKonec")->trigger();
 
         QCOMPARE(Odpovidac.Zaznamy().size(), 1);
@@ -242,7 +243,8 @@ private slots:
 
     void zavreniRamemSeTakePta()
     {
-        TOdpovidac Odpovidac(TOdpovidac::StiskniKlavesu(Qt::Key_Escape));
+        TOdpovidac Odpovidac;
+        Odpovidac.Kazde(TOdpovidac::JeZprava, TOdpovidac::StiskniKlavesu(Qt::Key_Escape));
         Okno->close();
         QCOMPARE(Odpovidac.Zaznamy().size(), 1);
         QCOMPARE(Odpovidac.Zaznamy().first().Titulek, QStringLiteral("Dotaz"));
@@ -252,6 +254,7 @@ private slots:
     void oProgramu()
     {
         TOdpovidac Odpovidac;
+        Odpovidac.Kazde(TOdpovidac::JeZprava, TOdpovidac::StiskniEnter());
         Akce("menuOProgramu")->trigger();
         QCOMPARE(Odpovidac.Zaznamy().size(), 1);
         const TZaznamOkna &Zprava = Odpovidac.Zaznamy().first();

@@ -3,8 +3,8 @@
 #include "nastaveni.h"
 #include "odpovidac.h"
 #include "okno.h"
+#include "platforma/oknozpravy.h"
 #include "platforma/stavovyradek.h"
-#include "platforma/zprava.h"
 #include "platforma/vlakno.h"
 
 #include <QAction>
@@ -102,10 +102,10 @@ private slots:
         FondUloh().setMaxThreadCount(Vlaken);
         PocetDam = N;
         QString StavPriVysledku;
-        TOdpovidac Odpovidac([&](QWidget *Box) {
+        TOdpovidac Odpovidac;
+        Odpovidac.Kazde(TOdpovidac::JeZprava, [&](QWidget *Box) {
             StavPriVysledku = Stav->SimpleText();
             QTest::keyClick(Box, Qt::Key_Return);
-            return true;
         });
         SpustPocet();
         PockejNaKonec(300);
@@ -126,6 +126,7 @@ private slots:
         // Two counts of different size on two threads: each ends with its own figures.
         FondUloh().setMaxThreadCount(2);
         TOdpovidac Odpovidac;
+        Odpovidac.Kazde(TOdpovidac::JeZprava, TOdpovidac::StiskniEnter());
         PocetDam = 13;
         SpustPocet();
         PocetDam = 11;
@@ -158,22 +159,20 @@ private slots:
             return Pocet;
         };
         bool DvaNajednou = false;
-        bool Odpovidam = false;
-        TOdpovidac Odpovidac([&](QWidget *Box) {
-            if (OtevreneVysledky() == 2) {
-                DvaNajednou = true;
-                Odpovidam = true;
-            }
-            if (!Odpovidam)
-                return false; // asked again while it is on top
-            QTest::keyClick(Box, Qt::Key_Return);
-            return true;
-        });
+        TOdpovidac Odpovidac;
+        Odpovidac
+            .Krok([&](QWidget *Okno) { return TOdpovidac::JeZprava(Okno) && OtevreneVysledky() == 2; },
+                  [&](QWidget *Box) {
+                      DvaNajednou = true;
+                      QTest::keyClick(Box, Qt::Key_Return);
+                  })
+            .Kazde(TOdpovidac::JeZprava, TOdpovidac::StiskniEnter());
         SpustPocet();
         SpustPocet();
         PockejNaKonec(60);
         QCOMPARE(Odpovidac.Zaznamy().size(), 2);
         QVERIFY(DvaNajednou);
+        QVERIFY(Odpovidac.Dokoncen());
         for (const TZaznamOkna &Box : Odpovidac.Zaznamy())
             QCOMPARE(Box.Text, Vysledek(9, 352, 72378));
         QCOMPARE(Texty.count(QStringLiteral("100 %")), 2);
@@ -193,6 +192,7 @@ private slots:
             }
         });
         TOdpovidac Odpovidac;
+        Odpovidac.Kazde(TOdpovidac::JeZprava, TOdpovidac::StiskniEnter());
         SpustPocet();
         PockejNaKonec(60);
         QVERIFY(Zmeneno);
@@ -211,14 +211,14 @@ private slots:
         PocetDam = 8;
         QMessageBox Jine(QMessageBox::Information, QStringLiteral("Jiné"), QStringLiteral("jiné okno"));
         bool VysledekNadJinym = false;
-        TOdpovidac Odpovidac([&](QWidget *Box) {
-            if (Box == &Jine)
-                return false; // keep it open
-            VysledekNadJinym = Jine.isVisible();
-            QTest::keyClick(Box, Qt::Key_Return);
-            QMetaObject::invokeMethod(&Jine, [&Jine] { Jine.accept(); }, Qt::QueuedConnection);
-            return true;
-        });
+        TOdpovidac Odpovidac;
+        // The other window is kept open until the result box has been answered.
+        Odpovidac.Kazde([&Jine](QWidget *Okno) { return TOdpovidac::JeZprava(Okno) && Okno != &Jine; },
+                        [&](QWidget *Box) {
+                            VysledekNadJinym = Jine.isVisible();
+                            QTest::keyClick(Box, Qt::Key_Return);
+                            QMetaObject::invokeMethod(&Jine, [&Jine] { Jine.accept(); }, Qt::QueuedConnection);
+                        });
         QTimer::singleShot(0, this, [this] { SpustPocet(); });
         Jine.exec();
         PockejNaKonec(30);

@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
@@ -173,6 +174,7 @@ private slots:
         Spust("menuDalsiReseni");
         {
             TOdpovidac Odpovidac;
+            Odpovidac.Kazde(TOdpovidac::JeZprava, TOdpovidac::StiskniEnter());
             Spust("menuDalsiReseni");
             QCOMPARE(Odpovidac.Zaznamy().size(), 1);
         }
@@ -301,7 +303,8 @@ private slots:
         }
         QTRY_VERIFY(Ocekavany->hasFocus());
         {
-            TOdpovidac Odpovidac(TOdpovidac::Zavri());
+            TOdpovidac Odpovidac;
+            Odpovidac.Kazde(TOdpovidac::Typu<QDialog>(), TOdpovidac::Zavri());
             Okno->findChild<QAction *>(Prikaz)->trigger();
             QCOMPARE(Odpovidac.Zaznamy().size(), Zprav);
         }

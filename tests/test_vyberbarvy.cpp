@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Ravelka contributors
 // SPDX-License-Identifier: MIT
+#include "platforma/aplikace.h"
 #include "platforma/vyberbarvy.h"
 
 #include <QApplication>
@@ -206,6 +207,8 @@ int main(int argc, char *argv[])
         return 1;
 
     QApplication Aplikace(argc, argv);
+    // As the program does at start-up.
+    OdpojQSettings();
     TestVyberBarvy Test;
     return QTest::qExec(&Test, argc, argv);
 }

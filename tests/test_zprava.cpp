@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Ravelka contributors
 // SPDX-License-Identifier: MIT
 #include "odpovidac.h"
-#include "platforma/zprava.h"
+#include "platforma/aplikace.h"
+#include "platforma/oknozpravy.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -42,7 +43,8 @@ private slots:
         QFETCH(int, Vychozi);
         QFETCH(int, Odpoved);
         QFETCH(int, Vysledek);
-        TOdpovidac Odpovidac(Odpoved == 0 ? TOdpovidac::Zavri() : TOdpovidac::StiskniKlavesu(Odpoved));
+        TOdpovidac Odpovidac;
+        Odpovidac.Kazde(TOdpovidac::JeZprava, Odpoved == 0 ? TOdpovidac::Zavri() : TOdpovidac::StiskniKlavesu(Odpoved));
         const int Skutecny = ZobrazZpravu(QStringLiteral("Titulek"), QStringLiteral("první\r\ndruhý"),
                                           TTypZpravy::Informace, TTlacitka::fromInt(Tlacitka), TTlacitko(Vychozi));
         QCOMPARE(Skutecny, Vysledek);

@@ -4,15 +4,20 @@
 
 #include "platforma/zprava.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QSettings>
+#include <QTranslator>
+
 #include <exception>
 
 namespace {
 
 void OhlasChybu(const QString &Popis)
 {
-    const int Volba = ZobrazZpravu(QStringLiteral("Chyba"),
-                                   Popis + QStringLiteral("\r\nPokračovat? Ne ukončí program."),
-                                   TTypZpravy::Dotaz, TTlacitko::Ano | TTlacitko::Ne, TTlacitko::Ano);
+    const int Volba =
+        ZobrazZpravu(QStringLiteral("Chyba"), Popis + QStringLiteral("\r\nPokračovat? Ne ukončí program."),
+                     TTypZpravy::Dotaz, TTlacitko::Ano | TTlacitko::Ne, TTlacitko::Ano);
     if (Volba == mrNo)
         QCoreApplication::exit(1);
 }
@@ -36,4 +41,27 @@ bool TAplikace::notify(QObject *Prijemce, QEvent *Udalost)
         OhlasChybu(QStringLiteral("Neznámá chyba"));
     }
     return false;
+}
+
+void NactiPrekladQt()
+{
+    auto *Preklad = new QTranslator(QCoreApplication::instance());
+    if (Preklad->load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(Preklad);
+    else
+        delete Preklad;
+}
+
+void OdpojQSettings()
+{
+    // The program keeps its settings in damy.conf alone. Qt's colour picker
+    // would otherwise read its custom colours from QtProject.conf of an
+    // earlier run of any Qt program and write them back there. /dev/null is
+    // no directory: QSettings finds no file below it and cannot create one,
+    // whoever runs the program.
+    const QString NeexistujiciAdresar = QStringLiteral("/dev/null");
+    for (const QSettings::Format Format : {QSettings::NativeFormat, QSettings::IniFormat})
+        for (const QSettings::Scope Rozsah : {QSettings::UserScope, QSettings::SystemScope})
+            QSettings::setPath(Format, Rozsah, NeexistujiciAdresar);
 }

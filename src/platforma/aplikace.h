@@ -17,3 +17,14 @@ public:
 
     bool notify(QObject *Prijemce, QEvent *Udalost) override;
 };
+
+// Process-wide set-up, once the application object exists and before any
+// window does.
+
+// Loads Qt's own translation of the standard button captions for the
+// user's locale, so that Yes and No read "Ano" and "Ne" under a Czech one.
+void NactiPrekladQt();
+
+// Points every QSettings path at a place where no file can exist, so that
+// nothing is read from or written to disk through QSettings.
+void OdpojQSettings();

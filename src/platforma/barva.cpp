@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "platforma/barva.h"
 
+#include <QColor>
+
 QColor BarvaNaQColor(TBarva Barva)
 {
     // Only the low 24 bits are a colour; the high byte is ignored.

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QColor>
 #include <cstdint>
+
+class QColor;
 
 // Colour value laid out as 0x00BBGGRR: red in the low byte. The settings file
 // stores it so, the picker and the drawing go through these two conversions.

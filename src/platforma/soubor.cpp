@@ -6,6 +6,9 @@
 // of a file a failed save created.
 #include "platforma/soubor.h"
 
+#include <functional>
+#include <utility>
+
 namespace {
 
 TPoruchaSouboru Porucha = nullptr;
@@ -26,6 +29,30 @@ std::string Popis(const std::string &Jmeno, const char *Krok, std::error_code Ch
     return Jmeno + ": " + Krok + ": " + (Podrobnost.empty() ? Chyba.message() : Podrobnost);
 }
 
+// Kolik bytes moved by Kus piece by piece, an interrupted piece repeated;
+// PriNule is said when a piece moves nothing.
+void PoKusech(const std::string &Jmeno, TKrokSouboru Krok, const char *Nazev, std::size_t Kolik,
+              const std::string &PriNule,
+              const std::function<std::error_code(std::size_t Hotovo, std::size_t &Kus)> &Kus)
+{
+    if (const std::error_code Chyba = Vnucena(Krok))
+        throw ESoubor(Jmeno, Nazev, Chyba);
+    std::size_t Hotovo = 0;
+    while (Hotovo < Kolik) {
+        std::size_t Prenos = 0;
+        const std::error_code Chyba = Kus(Hotovo, Prenos);
+        if (Preruseno(Chyba))
+            continue;
+        if (Chyba)
+            throw ESoubor(Jmeno, Nazev, Chyba);
+        // Nothing moved and no error: the end of the file, or a write that
+        // would never end.
+        if (Prenos == 0)
+            throw ESoubor(Jmeno, Nazev, std::make_error_code(std::errc::io_error), PriNule);
+        Hotovo += Prenos;
+    }
+}
+
 } // namespace
 
 ESoubor::ESoubor(const std::string &Jmeno, const char *Krok, std::error_code Chyba,
@@ -42,8 +69,8 @@ TPoruchaSouboru NastavPoruchuSouboru(TPoruchaSouboru NovaPorucha)
     return Predchozi;
 }
 
-TSoubor::TSoubor(const std::string &Jmeno, TOtevreni Jak)
-    : FJmeno(Jmeno)
+TSoubor::TSoubor(std::string Jmeno, TOtevreni Jak)
+    : FJmeno(std::move(Jmeno))
 {
     if (const std::error_code Chyba = Vnucena(TKrokSouboru::Otevreni))
         throw ESoubor(FJmeno, "open", Chyba);
@@ -72,39 +99,16 @@ void TSoubor::Opust() noexcept
 
 void TSoubor::Cti(unsigned char *Kam, std::size_t Kolik)
 {
-    if (const std::error_code Chyba = Vnucena(TKrokSouboru::Cteni))
-        throw ESoubor(FJmeno, "read", Chyba);
-    std::size_t Precteno = 0;
-    while (Precteno < Kolik) {
-        std::size_t Kus = 0;
-        const std::error_code Chyba = CtiKus(Kam + Precteno, Kolik - Precteno, Kus);
-        if (Preruseno(Chyba))
-            continue;
-        if (Chyba)
-            throw ESoubor(FJmeno, "read", Chyba);
-        if (Kus == 0)
-            throw ESoubor(FJmeno, "read", std::make_error_code(std::errc::io_error), "file too short");
-        Precteno += Kus;
-    }
+    PoKusech(
+        FJmeno, TKrokSouboru::Cteni, "read", Kolik, "file too short",
+        [this, Kam, Kolik](std::size_t Hotovo, std::size_t &Kus) { return CtiKus(Kam + Hotovo, Kolik - Hotovo, Kus); });
 }
 
 void TSoubor::Zapis(const unsigned char *Co, std::size_t Kolik)
 {
-    if (const std::error_code Chyba = Vnucena(TKrokSouboru::Zapis))
-        throw ESoubor(FJmeno, "write", Chyba);
-    std::size_t Zapsano = 0;
-    while (Zapsano < Kolik) {
-        std::size_t Kus = 0;
-        const std::error_code Chyba = ZapisKus(Co + Zapsano, Kolik - Zapsano, Kus);
-        if (Preruseno(Chyba))
-            continue;
-        if (Chyba)
-            throw ESoubor(FJmeno, "write", Chyba);
-        // Nothing written and no error: it would never end.
-        if (Kus == 0)
-            throw ESoubor(FJmeno, "write", std::make_error_code(std::errc::io_error));
-        Zapsano += Kus;
-    }
+    PoKusech(
+        FJmeno, TKrokSouboru::Zapis, "write", Kolik, std::string(),
+        [this, Co, Kolik](std::size_t Hotovo, std::size_t &Kus) { return ZapisKus(Co + Hotovo, Kolik - Hotovo, Kus); });
 }
 
 void TSoubor::ZkratNa(std::uint64_t Delka)

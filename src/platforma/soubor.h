@@ -45,7 +45,7 @@ public:
     // fails the open, and the file it points to is neither opened nor created.
     // Nothing that is not a regular file (a directory, a device, a FIFO) is
     // ever opened, so nothing can hang the open.
-    TSoubor(const std::string &Jmeno, TOtevreni Jak);
+    TSoubor(std::string Jmeno, TOtevreni Jak);
     // Closes without reporting. A file this open created and that was not
     // closed by Zavri is removed again: a save that could not complete leaves
     // nothing behind.

@@ -31,6 +31,9 @@ std::atomic<bool> Konci{false};
 int Zivych = 0; // GUI thread only
 
 // The worker waits on this, on its own stack, until the GUI thread is done.
+// Not Qt::BlockingQueuedConnection: that waits on a QSemaphore inside Qt,
+// which ThreadSanitizer cannot see, so what the GUI thread wrote for the
+// worker would show up as a race; this mutex and condition variable it sees.
 class TCekani final
 {
 public:
@@ -286,11 +289,6 @@ void UkonciSynchronizaci()
     // Queued tasks of every worker are dropped; the running ones see the flag.
     if (QThreadPool *Cil = Fond.load())
         Cil->clear();
-}
-
-bool SynchronizaceUkoncena()
-{
-    return Konci.load();
 }
 
 bool UvolniDokonceneVlakna()

@@ -67,7 +67,6 @@ bool ProvedUlohy(int Pocet, const std::function<void(int)> &Uloha, const std::fu
 // synchronised call and no termination handler runs any more, and no task of
 // the shared pool starts.
 void UkonciSynchronizaci();
-[[nodiscard]] bool SynchronizaceUkoncena();
 
 // At exit: deletes the workers that have finished. True when none is left;
 // false when some still run, which must then be left to the end of the process.

@@ -15,13 +15,11 @@
 // QColorDialog keeps its sixteen custom colours in process-wide storage, reads
 // them from QtProject.conf (QSettings "QtProject") when that storage is first
 // used and writes them back whenever a QColorDialog is destroyed after any of
-// them was set. The first picker created redirects the QSettings user and
-// system paths to a place where no file can exist, before Qt touches that
-// storage: nothing is read from an earlier run and nothing is written. The
-// program keeps no other settings through QSettings. On Windows that storage
-// is the registry (HKEY_CURRENT_USER\Software\QtProject), which no path
-// redirects: the static Qt of the Windows build reads and writes none of it
-// (win/qt-vlastni-barvy.patch).
+// them was set. They stay in this run because the process has pointed
+// QSettings away from disk first (OdpojQSettings, platforma/aplikace.h).
+// On Windows that storage is the registry (HKEY_CURRENT_USER\Software\QtProject),
+// which no path redirects: the static Qt of the Windows build reads and writes
+// none of it (win/qt-vlastni-barvy.patch).
 //
 // A colour the user adds in a picking that is then cancelled is forgotten:
 // the custom colours are restored to what they were when the picker opened.

@@ -2,95 +2,13 @@
 // SPDX-License-Identifier: MIT
 #include "platforma/zprava.h"
 
-#include <QPushButton>
+#include "platforma/oknozpravy.h"
+
 #include <QApplication>
-#include <QCloseEvent>
-#include <QKeyEvent>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
-namespace {
-
-QMessageBox::StandardButton StandardniTlacitko(TTlacitko Tlacitko)
-{
-    switch (Tlacitko) {
-    case TTlacitko::Ano:
-        return QMessageBox::Yes;
-    case TTlacitko::Ne:
-        return QMessageBox::No;
-    case TTlacitko::OK:
-        return QMessageBox::Ok;
-    }
-    return QMessageBox::NoButton;
-}
-
-int VysledekTlacitka(TTlacitko Tlacitko)
-{
-    switch (Tlacitko) {
-    case TTlacitko::Ano:
-        return mrYes;
-    case TTlacitko::Ne:
-        return mrNo;
-    case TTlacitko::OK:
-        return mrOK;
-    }
-    return mrCancel;
-}
-
-} // namespace
-
-TOknoZpravy::TOknoZpravy(const QString &Titulek, const QString &Text, TTypZpravy Typ,
-                         TTlacitka Tlacitka, TTlacitko Vychozi, QWidget *Rodic)
-    : QMessageBox(Rodic)
-    , FPuvodniText(Text)
-{
-    setWindowTitle(Titulek);
-    setTextFormat(Qt::PlainText);
-    setText(QString(Text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    setIcon(Typ == TTypZpravy::Dotaz ? QMessageBox::Question : QMessageBox::Information);
-    for (const TTlacitko Tlacitko : {TTlacitko::Ano, TTlacitko::Ne, TTlacitko::OK}) {
-        if (!Tlacitka.testFlag(Tlacitko))
-            continue;
-        QAbstractButton *Button = addButton(StandardniTlacitko(Tlacitko));
-        const int Kod = VysledekTlacitka(Tlacitko);
-        connect(Button, &QAbstractButton::clicked, this, [this, Kod] { FVysledek = Kod; });
-        if (Tlacitko == Vychozi)
-            setDefaultButton(StandardniTlacitko(Tlacitko));
-    }
-}
-
-void TOknoZpravy::keyPressEvent(QKeyEvent *Udalost)
-{
-    if (Udalost->matches(QKeySequence::Cancel)) {
-        FVysledek = mrCancel;
-        reject();
-        return;
-    }
-    QMessageBox::keyPressEvent(Udalost);
-}
-
-void TOknoZpravy::closeEvent(QCloseEvent *Udalost)
-{
-    // QMessageBox ignores a close without an escape button; closing here is a
-    // dismissal without a choice.
-    QDialog::closeEvent(Udalost); // NOLINT(bugprone-parent-virtual-call)
-}
-
-int ZobrazZpravu(const QString &Titulek, const QString &Text, TTypZpravy Typ, TTlacitka Tlacitka,
-                 TTlacitko Vychozi)
+int ZobrazZpravu(const QString &Titulek, const QString &Text, TTypZpravy Typ, TTlacitka Tlacitka, TTlacitko Vychozi)
 {
     TOknoZpravy Okno(Titulek, Text, Typ, Tlacitka, Vychozi, QApplication::activeWindow());
     Okno.exec();
     return Okno.Vysledek();
-}
-
-void NactiPrekladQt()
-{
-    auto *Preklad = new QTranslator(QCoreApplication::instance());
-    if (Preklad->load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(Preklad);
-    else
-        delete Preklad;
 }

@@ -6,13 +6,12 @@
 // 15-queen counts run; with RIDIC_DIALOG set, "DIALOG" first from inside the
 // open settings dialog), "ZNICENO" when the main window is destroyed, and
 // "OKNO <title>" on standard error for every message box, answering it.
+#include "hra.h"
 #include "nastaveni.h"
 #include "okno.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 
@@ -20,59 +19,40 @@
 
 namespace {
 
-void OdpovidejNaOkna()
-{
-    auto *Casovac = new QTimer(QCoreApplication::instance());
-    QObject::connect(Casovac, &QTimer::timeout, [] {
-        auto *Box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (Box == nullptr || !Box->isVisible() || Box->property("zodpovezeno").toBool())
-            return;
-        Box->setProperty("zodpovezeno", true);
-        std::fprintf(stderr, "OKNO %s\n", qPrintable(Box->windowTitle()));
-        Box->defaultButton() != nullptr ? Box->defaultButton()->click() : Box->buttons().first()->click();
-    });
-    Casovac->start(5);
-}
-
 void Hraj()
 {
-    OdpovidejNaOkna();
-    auto *Cekani = new QTimer(QCoreApplication::instance());
-    QObject::connect(Cekani, &QTimer::timeout, [Cekani] {
-        if (OknoProgramu == nullptr || !OknoProgramu->isVisible())
-            return;
-        Cekani->stop();
-        QObject::connect(OknoProgramu, &QObject::destroyed, [] {
-            std::fputs("ZNICENO\n", stdout);
-            std::fflush(stdout);
-        });
-        if (qEnvironmentVariableIsSet("RIDIC_POCTY")) {
-            // Each count takes the queen count when it starts; the value of
-            // the run stays the file's.
-            const int32_t Puvodni = PocetDam;
-            PocetDam = 15;
-            OknoProgramu->findChild<QAction *>(QStringLiteral("tlacitkoNovaUloha"))->trigger();
-            for (int I = 0; I < 3; ++I)
-                OknoProgramu->findChild<QAction *>(QStringLiteral("tlacitkoCekovyPocet"))->trigger();
-            PocetDam = Puvodni;
-        }
-        const auto Pripraven = [] {
-            std::fputs("PRIPRAVEN\n", stdout);
-            std::fflush(stdout);
-        };
-        if (qEnvironmentVariableIsSet("RIDIC_DIALOG")) {
-            // Reported from inside the settings dialog's modal loop.
-            QTimer::singleShot(50, OknoProgramu, [Pripraven] {
-                if (QApplication::activeModalWidget() != nullptr)
-                    std::fputs("DIALOG\n", stdout);
-                Pripraven();
-            });
-            OknoProgramu->findChild<QAction *>(QStringLiteral("menuUpravit"))->trigger();
-        } else {
-            Pripraven();
-        }
-    });
-    Cekani->start(5);
+    HrajPoStartu([](QWidget *Box) { std::fprintf(stderr, "OKNO %s\n", qPrintable(Box->windowTitle())); },
+                 [] {
+                     QObject::connect(OknoProgramu, &QObject::destroyed, [] {
+                         std::fputs("ZNICENO\n", stdout);
+                         std::fflush(stdout);
+                     });
+                     if (qEnvironmentVariableIsSet("RIDIC_POCTY")) {
+                         // Each count takes the queen count when it starts; the
+                         // value of the run stays the file's.
+                         const int32_t Puvodni = PocetDam;
+                         PocetDam = 15;
+                         OknoProgramu->findChild<QAction *>(QStringLiteral("tlacitkoNovaUloha"))->trigger();
+                         for (int I = 0; I < 3; ++I)
+                             OknoProgramu->findChild<QAction *>(QStringLiteral("tlacitkoCekovyPocet"))->trigger();
+                         PocetDam = Puvodni;
+                     }
+                     const auto Pripraven = [] {
+                         std::fputs("PRIPRAVEN\n", stdout);
+                         std::fflush(stdout);
+                     };
+                     if (qEnvironmentVariableIsSet("RIDIC_DIALOG")) {
+                         // Reported from inside the settings dialog's modal loop.
+                         QTimer::singleShot(50, OknoProgramu, [Pripraven] {
+                             if (QApplication::activeModalWidget() != nullptr)
+                                 std::fputs("DIALOG\n", stdout);
+                             Pripraven();
+                         });
+                         OknoProgramu->findChild<QAction *>(QStringLiteral("menuUpravit"))->trigger();
+                     } else {
+                         Pripraven();
+                     }
+                 });
 }
 
 } // namespace

@@ -2,16 +2,18 @@
 // SPDX-License-Identifier: MIT
 //
 // Linked with the real entry: plays a user who starts several counts (three of
-// 15 queens unless RIDIC_DAM and RIDIC_POCTU say otherwise) and closes the
-// program while they run. Prints "VYSLEDEK" for every result
-// box that appears, which must not happen.
+// 15 queens unless RIDIC_DAM and RIDIC_POCTU say otherwise, on RIDIC_VLAKEN
+// pool threads if set) and closes the program while they run. Prints
+// "VYSLEDEK" for every result box that appears, which must not happen, and
+// "BEZI <n>" with the counts still running when it closes the window.
+#include "hra.h"
 #include "nastaveni.h"
 #include "okno.h"
+#include "platforma/vlakno.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QMessageBox>
-#include <QPushButton>
+#include <QCoreApplication>
+#include <QThreadPool>
 #include <QTimer>
 #include <QWidget>
 
@@ -19,41 +21,31 @@
 
 namespace {
 
-void OdpovidejNaOkna()
-{
-    auto *Casovac = new QTimer(QCoreApplication::instance());
-    QObject::connect(Casovac, &QTimer::timeout, [] {
-        auto *Box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (Box == nullptr || !Box->isVisible() || Box->property("zodpovezeno").toBool())
-            return;
-        Box->setProperty("zodpovezeno", true);
-        if (Box->windowTitle() == QStringLiteral("Celkový počet řešení"))
-            std::fputs("VYSLEDEK\n", stderr);
-        // Enter: Yes in the exit question, OK anywhere else.
-        Box->defaultButton() != nullptr ? Box->defaultButton()->click() : Box->buttons().first()->click();
-    });
-    Casovac->start(2);
-}
-
 void Hraj()
 {
-    OdpovidejNaOkna();
-    auto *Cekani = new QTimer(QCoreApplication::instance());
-    QObject::connect(Cekani, &QTimer::timeout, [Cekani] {
-        if (OknoProgramu == nullptr || !OknoProgramu->isVisible())
-            return;
-        Cekani->stop();
-        bool Ok = false;
-        const int Dam = qEnvironmentVariableIntValue("RIDIC_DAM", &Ok);
-        PocetDam = Ok ? Dam : 15;
-        const int Poctu = qEnvironmentVariableIntValue("RIDIC_POCTU", &Ok);
-        OknoProgramu->findChild<QAction *>(QStringLiteral("tlacitkoNovaUloha"))->trigger();
-        for (int I = 0; I < (Ok ? Poctu : 3); ++I)
-            OknoProgramu->findChild<QAction *>(QStringLiteral("tlacitkoCekovyPocet"))->trigger();
-        const int Zpozdeni = qEnvironmentVariableIntValue("RIDIC_ZPOZDENI_MS");
-        QTimer::singleShot(Zpozdeni, OknoProgramu, [] { OknoProgramu->close(); });
-    });
-    Cekani->start(1);
+    HrajPoStartu(
+        [](QWidget *Box) {
+            if (Box->windowTitle() == QStringLiteral("Celkový počet řešení"))
+                std::fputs("VYSLEDEK\n", stderr);
+        },
+        [] {
+            bool Ok = false;
+            const int Dam = qEnvironmentVariableIntValue("RIDIC_DAM", &Ok);
+            PocetDam = Ok ? Dam : 15;
+            const int Poctu = qEnvironmentVariableIntValue("RIDIC_POCTU", &Ok);
+            const bool Vsechny = Ok;
+            const int Vlaken = qEnvironmentVariableIntValue("RIDIC_VLAKEN", &Ok);
+            if (Ok)
+                FondUloh().setMaxThreadCount(Vlaken);
+            OknoProgramu->findChild<QAction *>(QStringLiteral("tlacitkoNovaUloha"))->trigger();
+            for (int I = 0; I < (Vsechny ? Poctu : 3); ++I)
+                OknoProgramu->findChild<QAction *>(QStringLiteral("tlacitkoCekovyPocet"))->trigger();
+            const int Zpozdeni = qEnvironmentVariableIntValue("RIDIC_ZPOZDENI_MS");
+            QTimer::singleShot(Zpozdeni, OknoProgramu, [] {
+                std::fprintf(stderr, "BEZI %d\n", TVlakno::PocetZivych());
+                OknoProgramu->close();
+            });
+        });
 }
 
 } // namespace

@@ -21,9 +21,12 @@ private slots:
         QTest::addColumn<int>("Dam");
         QTest::addColumn<int>("Poctu");
         QTest::addColumn<int>("Behu");
-        QTest::addRow("15 dam, 3 počty") << 15 << 3 << 50;
+        QTest::addColumn<int>("Vlaken"); // pool threads, 0 for every core
+        // Two pool threads, so that on a fast idle machine too the counts
+        // are still running at the latest close; their queued tasks dropped.
+        QTest::addRow("15 dam, 3 počty, 2 vlákna") << 15 << 3 << 50 << 2;
         // Each count far longer than the whole run, every pool thread busy.
-        QTest::addRow("16 dam, 4 počty") << 16 << 4 << 1;
+        QTest::addRow("16 dam, 4 počty, všechna vlákna") << 16 << 4 << 1 << 0;
     }
 
     void zavreniBehemPoctu()
@@ -31,6 +34,7 @@ private slots:
         QFETCH(int, Dam);
         QFETCH(int, Poctu);
         QFETCH(int, Behu);
+        QFETCH(int, Vlaken);
         for (int Beh = 0; Beh < Behu; ++Beh) {
             QTemporaryDir Adresar;
             QVERIFY(Adresar.isValid());
@@ -41,6 +45,8 @@ private slots:
             Prostredi.insert(QStringLiteral("HOME"), Adresar.path());
             Prostredi.insert(QStringLiteral("RIDIC_DAM"), QString::number(Dam));
             Prostredi.insert(QStringLiteral("RIDIC_POCTU"), QString::number(Poctu));
+            if (Vlaken > 0)
+                Prostredi.insert(QStringLiteral("RIDIC_VLAKEN"), QString::number(Vlaken));
             // From closing at once to closing while the counts report; a
             // single run closes once the counts are well under way.
             const int Zpozdeni = Behu == 1 ? 60 : (Beh % 5) * 15;
@@ -58,6 +64,8 @@ private slots:
             QVERIFY2(Program.exitStatus() == QProcess::NormalExit, qPrintable(Chyby));
             QVERIFY2(Program.exitCode() == 0, qPrintable(QStringLiteral("run %1: exit %2\n%3").arg(Beh).arg(Program.exitCode()).arg(Chyby)));
             QVERIFY2(!Chyby.contains(QStringLiteral("VYSLEDEK")), qPrintable(Chyby));
+            // Else the run closed an idle program and proved nothing.
+            QVERIFY2(Chyby.contains(QStringLiteral("BEZI %1\n").arg(Poctu)), qPrintable(QStringLiteral("run %1: the counts were not all running at the close\n%2").arg(Beh).arg(Chyby)));
             // The exit hook saved the queen count of the run.
             QFile Soubor(Adresar.filePath(QStringLiteral("damy.conf")));
             QVERIFY2(Soubor.open(QIODevice::ReadOnly), qPrintable(QStringLiteral("run %1: no damy.conf").arg(Beh)));
