@@ -8,15 +8,23 @@
 #include <cstddef>
 #include <stdexcept>
 
-TResitel::TResitel(int32_t PocetDam)
-    : N(PocetDam)
+namespace {
+
+// The rows of an N-queens board as bits; none for N <= 0, which has no board.
+uint32_t Deska(int32_t N, int32_t MaxDam, const char *Chyba)
 {
     if (N > MaxDam)
-        throw std::invalid_argument("TResitel: at most 32 queens");
-    if (N <= 0)
-        return;
-    FReseni.assign(static_cast<std::size_t>(N), -1);
-    FDeska = static_cast<uint32_t>((uint64_t{1} << N) - 1);
+        throw std::invalid_argument(Chyba);
+    return N > 0 ? static_cast<uint32_t>((uint64_t{1} << N) - 1) : 0;
+}
+
+} // namespace
+
+TResitel::TResitel(int32_t PocetDam)
+    : N(PocetDam)
+    , FReseni(PocetDam > 0 ? static_cast<std::size_t>(PocetDam) : 0, -1)
+    , FDeska(Deska(PocetDam, MaxDam, "TResitel: at most 32 queens"))
+{
     // Nothing attacks the first column; the others get their masks when a
     // queen is placed left of them.
     FSloupce[0].Zbyva = FDeska;
@@ -135,11 +143,6 @@ bool TResitel::NajdiDalsiReseni()
 
 namespace {
 
-uint32_t Deska(int32_t N)
-{
-    return static_cast<uint32_t>((uint64_t{1} << N) - 1);
-}
-
 // The subtree of one partial placement: the placement itself (fewer than N
 // queens), and below it whatever can still be placed. The two figures come
 // back in registers, and the last column is counted without a call. The
@@ -175,12 +178,10 @@ TVysledekUlohy Projdi(uint32_t Deska, int32_t Sloupec, int32_t Posledni, uint32_
 
 TPocitadlo::TPocitadlo(int32_t PocetDam)
     : N(PocetDam)
+    , FDeska(Deska(PocetDam, MaxDam, "TPocitadlo: at most 32 queens"))
 {
-    if (N > MaxDam)
-        throw std::invalid_argument("TPocitadlo: at most 32 queens");
     if (N <= 0)
         return;
-    FDeska = Deska(N);
     // Enough tasks for every core even on the largest boards, few enough
     // that handing them out costs nothing next to the walk.
     const int32_t Hloubka = N <= 2 ? 1 : (N < 12 ? 2 : 3);

@@ -32,3 +32,7 @@ private:
     int32_t FPocetNalezenychReseni = 0;
     uint64_t FPocetVolani = 0;
 };
+
+// Whether every queen of a placement stands on the board and no two attack
+// each other, checked pair by pair.
+[[nodiscard]] bool JeReseni(const TPoleReseni &Reseni);

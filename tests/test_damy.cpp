@@ -15,22 +15,6 @@
 
 namespace {
 
-bool JeReseni(const TPoleReseni &Reseni)
-{
-    const auto n = static_cast<int32_t>(Reseni.size());
-    for (int32_t a = 0; a < n; ++a) {
-        const int32_t Ra = Reseni[static_cast<std::size_t>(a)];
-        if (Ra < 0 || Ra >= n)
-            return false;
-        for (int32_t b = 0; b < a; ++b) {
-            const int32_t Rb = Reseni[static_cast<std::size_t>(b)];
-            if (Ra == Rb || std::abs(Ra - Rb) == a - b)
-                return false;
-        }
-    }
-    return true;
-}
-
 bool VsudeMinusJedna(const TPoleReseni &Reseni)
 {
     return std::all_of(Reseni.begin(), Reseni.end(), [](int32_t r) { return r == -1; });

@@ -11,17 +11,12 @@
 // not follow), anything but a disk file, and the read-only attribute are all
 // refused before a byte moves.
 #include "platforma/soubor.h"
+#include "platforma/win32.h"
 
+#include <algorithm>
+#include <array>
 #include <climits>
 #include <string>
-
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
 
 namespace {
 
@@ -60,29 +55,26 @@ public:
 
     [[nodiscard]] std::error_condition default_error_condition(int Kod) const noexcept override
     {
-        switch (static_cast<DWORD>(Kod)) {
-        case ERROR_FILE_NOT_FOUND:
-        case ERROR_PATH_NOT_FOUND:
-            return std::errc::no_such_file_or_directory;
-        case ERROR_ACCESS_DENIED:
-        case ERROR_WRITE_PROTECT:
-            return std::errc::permission_denied;
-        case ERROR_SHARING_VIOLATION:
-        case ERROR_LOCK_VIOLATION:
-            return std::errc::resource_unavailable_try_again;
-        case ERROR_DISK_FULL:
-        case ERROR_HANDLE_DISK_FULL:
-            return std::errc::no_space_on_device;
-        case ERROR_FILE_EXISTS:
-        case ERROR_ALREADY_EXISTS:
-            return std::errc::file_exists;
-        case ERROR_INVALID_NAME:
-        case ERROR_INVALID_PARAMETER:
-            return std::errc::invalid_argument;
-        default:
-            return {Kod, *this};
-        }
+        for (const TShoda &Shoda : Shody)
+            if (std::find(Shoda.Kody.begin(), Shoda.Kody.end(), static_cast<DWORD>(Kod)) != Shoda.Kody.end())
+                return Shoda.Stav;
+        return {Kod, *this};
     }
+
+private:
+    struct TShoda
+    {
+        std::errc Stav;
+        std::array<DWORD, 2> Kody;
+    };
+    static constexpr std::array<TShoda, 6> Shody = {{
+        {std::errc::no_such_file_or_directory, {ERROR_FILE_NOT_FOUND, ERROR_PATH_NOT_FOUND}},
+        {std::errc::permission_denied, {ERROR_ACCESS_DENIED, ERROR_WRITE_PROTECT}},
+        {std::errc::resource_unavailable_try_again, {ERROR_SHARING_VIOLATION, ERROR_LOCK_VIOLATION}},
+        {std::errc::no_space_on_device, {ERROR_DISK_FULL, ERROR_HANDLE_DISK_FULL}},
+        {std::errc::file_exists, {ERROR_FILE_EXISTS, ERROR_ALREADY_EXISTS}},
+        {std::errc::invalid_argument, {ERROR_INVALID_NAME, ERROR_INVALID_PARAMETER}},
+    }};
 };
 
 const TKategorieWin32 KategorieWin32;

@@ -30,24 +30,8 @@ e2e_click $((DX + 2)) $((DY + 2))
 sleep 0.5
 import -window root "$E2E_TMP/c.png"
 
-# The board: 331 x 219 above the 23-pixel status bar. Band k from the top
-# holds the queen of column k, in the cell its row selects from the left.
-PX=$WX
-PY=$((WY + WH - 23 - 219))
-RESENI=(1 3 5 0 2 4)
-for k in 0 1 2 3 4 5; do
-    for c in 0 1 2 3 4 5; do
-        # The left end of the cell's ellipse, half way down the band.
-        x=$((PX + 55 * c + 5))
-        y=$((PY + 36 * k + 5 + 13))
-        barva=$(e2e_pixel "$E2E_TMP/c.png" "$x" "$y")
-        if [ "$c" -eq "${RESENI[$k]}" ]; then
-            [ "$barva" = ff0000 ] || e2e_fail "band $k: no red queen in cell $c (pixel $x,$y is $barva)"
-        else
-            [ "$barva" != ff0000 ] || e2e_fail "band $k: a queen in cell $c"
-        fi
-    done
-done
+# The board: 331 x 219 above the 23-pixel status bar.
+e2e_check_first_solution "$E2E_TMP/c.png" "$WX" $((WY + WH - 23 - 219))
 
 # Konec from the menu "Úloha": the last item, then Escape in the question.
 e2e_click $((WX + 20)) $((WY + 10))

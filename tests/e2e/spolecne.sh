@@ -184,3 +184,124 @@ e2e_start_atspi() {
     done
     e2e_fail "the AT-SPI registry did not start"
 }
+
+# --- The program's own windows, shared by the Linux and the wine scripts.
+
+# How long to wait for a window of the program; wine starts slower.
+E2E_WAIT_S=${E2E_WAIT_S:-30}
+
+# The bytes of file $1 as hex, no spaces.
+e2e_bytes() { od -An -tx1 -v "$1" | tr -d ' \n'; }
+
+# Fails with the program's output appended.
+e2e_fail_app() { e2e_fail "$*"$'\n'"--- program output:"$'\n'"$(cat "$E2E_TMP/app.log" 2>/dev/null)"; }
+
+# The id of one visible window whose title matches the regex $1, or nothing.
+e2e_window() { xdotool search --onlyvisible --limit 1 --name "$1" 2>/dev/null | head -n1 || true; }
+
+e2e_app_running() { kill -0 "$E2E_APP_PID" 2>/dev/null; }
+
+# One key to one window, by id: the main window's title is also the menu
+# popup's.
+e2e_press() {
+    timeout 10 xdotool windowfocus --sync "$1" || e2e_fail_app "cannot focus window $1"
+    xdotool key --clearmodifiers "$2"
+    xdotool keyup "$2" 2>/dev/null || true
+}
+
+# Waits for the main window; the program must not end meanwhile. Given a
+# non-empty argument, a settings warning on the way fails. Sets E2E_MAIN.
+e2e_wait_main() {
+    local no_warning=$1 i
+    E2E_MAIN=""
+    for i in $(seq $((E2E_WAIT_S * 10))); do
+        [[ -z $no_warning || -z $(e2e_window '^Upozorn') ]] || e2e_fail_app "a settings warning"
+        E2E_MAIN=$(e2e_window '^Ravelka$')
+        [[ -n $E2E_MAIN ]] && return 0
+        e2e_app_running || e2e_fail_app "the program ended before its main window"
+        sleep 0.1
+    done
+    e2e_fail_app "no main window within $E2E_WAIT_S s"
+}
+
+# Waits for the settings warning of a start that has to give one, with no
+# main window before it nor, a second later, beside it. Sets E2E_WARNING and
+# leaves it open.
+e2e_wait_warning() {
+    local i
+    E2E_WARNING=""
+    for i in $(seq $((E2E_WAIT_S * 10))); do
+        [[ -z $(e2e_window '^Ravelka$') ]] || e2e_fail_app "a main window was mapped before the settings warning"
+        e2e_app_running || e2e_fail_app "the program ended before the settings warning"
+        E2E_WARNING=$(e2e_window '^Upozorn')
+        [[ -n $E2E_WARNING ]] && break
+        sleep 0.1
+    done
+    [[ -n $E2E_WARNING ]] || e2e_fail_app "no settings warning within $E2E_WAIT_S s"
+    sleep 1
+    [[ -z $(e2e_window '^Ravelka$') ]] || e2e_fail_app "a main window was mapped while the settings warning was open"
+}
+
+# "Konec" from the menu "Úloha" of E2E_MAIN, Enter (Yes) in the close
+# question, exit code 0. A command given is run while the question is open.
+e2e_quit() {
+    local question="" try i
+    for try in 1 2 3 4 5; do
+        timeout 10 xdotool windowfocus --sync "$E2E_MAIN" || e2e_fail_app "cannot focus the main window"
+        xdotool mousemove --window "$E2E_MAIN" 20 10 click 1
+        sleep 0.5
+        # Up from no item is the last one, "Konec".
+        xdotool key Up Return
+        xdotool keyup Up Return
+        for i in $(seq 50); do
+            question=$(e2e_window '^Dotaz$')
+            [[ -n $question ]] && break
+            sleep 0.1
+        done
+        [[ -n $question ]] && break
+        # The menu did not open in time: close whatever is open and again.
+        xdotool key Escape
+        sleep 0.2
+    done
+    [[ -n $question ]] || e2e_fail_app "the close question did not appear"
+    if [ $# -gt 0 ]; then
+        sleep 0.3
+        "$@"
+    fi
+    e2e_press "$question" Return
+    e2e_wait_exit || e2e_fail_app "the program did not end after the close question"
+    [[ $E2E_RC -eq 0 ]] || e2e_fail_app "the program ended with exit code $E2E_RC"
+}
+
+# Clicks the tool button of window $1 whose icon has the colour $2 (rrggbb),
+# found in the strip below the menu; $3 names it in a failure.
+e2e_click_icon() {
+    local x y
+    e2e_geometry "$1"
+    import -window root "$E2E_TMP/pas.png"
+    read -r x y <<<"$(e2e_find_colour "$E2E_TMP/pas.png" "$2" "${WW}x60+${WX}+${WY}")" || true
+    [ -n "${x:-}" ] || e2e_fail_app "$3 button not found"
+    e2e_click $((x + 2)) $((y + 2))
+    sleep 0.5
+}
+
+# Checks that screenshot $1 shows the first 6-queens solution in red on the
+# board whose top left corner is at ($2, $3) on the root window, cells 55 x 36:
+# band k from the top holds the queen of column k, in the cell its row selects.
+e2e_check_first_solution() {
+    local shot=$1 px=$2 py=$3 k c x y colour
+    local solution=(1 3 5 0 2 4)
+    for k in 0 1 2 3 4 5; do
+        for c in 0 1 2 3 4 5; do
+            # The left end of the cell's ellipse, half way down the band.
+            x=$((px + 55 * c + 5))
+            y=$((py + 36 * k + 18))
+            colour=$(e2e_pixel "$shot" "$x" "$y")
+            if [ "$c" -eq "${solution[$k]}" ]; then
+                [ "$colour" = ff0000 ] || e2e_fail_app "band $k: no red queen in cell $c (pixel $x,$y is $colour)"
+            else
+                [ "$colour" != ff0000 ] || e2e_fail_app "band $k: a queen in cell $c"
+            fi
+        done
+    done
+}

@@ -5,6 +5,7 @@
 // the counts of solutions and of safety tests, and the order of the solutions.
 #define DOCTEST_CONFIG_IMPLEMENT_WITH_MAIN
 #include "damy.h"
+#include "literalniresitel.h"
 
 #include <doctest/doctest.h>
 
@@ -13,22 +14,6 @@
 #include <vector>
 
 namespace {
-
-bool JeReseni(const TPoleReseni &Reseni)
-{
-    const auto n = static_cast<int32_t>(Reseni.size());
-    for (int32_t a = 0; a < n; ++a) {
-        const int32_t Ra = Reseni[static_cast<std::size_t>(a)];
-        if (Ra < 0 || Ra >= n)
-            return false;
-        for (int32_t b = 0; b < a; ++b) {
-            const int32_t Rb = Reseni[static_cast<std::size_t>(b)];
-            if (Ra == Rb || std::abs(Ra - Rb) == a - b)
-                return false;
-        }
-    }
-    return true;
-}
 
 struct TCisla
 {

@@ -6,15 +6,9 @@
 // files prepared or read through the Win32 API itself, not through the code
 // under test.
 
-#include <string>
+#include "platforma/win32.h"
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
+#include <string>
 
 // An empty directory of its own, the current one while the object lives;
 // removed with everything in it afterwards.
