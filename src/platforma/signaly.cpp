@@ -2,9 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "platforma/signaly.h"
 
-#include <QCoreApplication>
-
 #ifndef _WIN32
+#include <QCoreApplication>
 #include <QSocketNotifier>
 
 #include <array>
@@ -18,12 +17,6 @@
 namespace {
 
 bool UkonceniPozadovano = false;
-
-void Ukonci()
-{
-    UkonceniPozadovano = true;
-    QCoreApplication::exit(0);
-}
 
 } // namespace
 
@@ -43,14 +36,15 @@ TUkonceniNaSignal::TUkonceniNaSignal(QObject *Rodic)
 
 TUkonceniNaSignal::~TUkonceniNaSignal() = default;
 
-void TUkonceniNaSignal::Precti()
-{
-    Ukonci();
-}
-
 #else
 
 namespace {
+
+void Ukonci()
+{
+    UkonceniPozadovano = true;
+    QCoreApplication::exit(0);
+}
 
 constexpr std::array<int, 3> Signaly{SIGTERM, SIGHUP, SIGINT};
 std::array<struct sigaction, Signaly.size()> Puvodni{};

@@ -29,19 +29,19 @@ void Hraj()
                 std::fputs("VYSLEDEK\n", stderr);
         },
         [] {
-            bool Ok = false;
-            const int Dam = qEnvironmentVariableIntValue("RIDIC_DAM", &Ok);
-            PocetDam = Ok ? Dam : 15;
-            const int Poctu = qEnvironmentVariableIntValue("RIDIC_POCTU", &Ok);
-            const bool Vsechny = Ok;
-            const int Vlaken = qEnvironmentVariableIntValue("RIDIC_VLAKEN", &Ok);
-            if (Ok)
+            const auto Cislo = [](const char *Promenna, int Jinak) {
+                bool Ok = false;
+                const int Hodnota = qEnvironmentVariableIntValue(Promenna, &Ok);
+                return Ok ? Hodnota : Jinak;
+            };
+            PocetDam = Cislo("RIDIC_DAM", 15);
+            const int Poctu = Cislo("RIDIC_POCTU", 3);
+            if (const int Vlaken = Cislo("RIDIC_VLAKEN", 0); Vlaken > 0)
                 FondUloh().setMaxThreadCount(Vlaken);
             OknoProgramu->findChild<QAction *>(QStringLiteral("tlacitkoNovaUloha"))->trigger();
-            for (int I = 0; I < (Vsechny ? Poctu : 3); ++I)
+            for (int I = 0; I < Poctu; ++I)
                 OknoProgramu->findChild<QAction *>(QStringLiteral("tlacitkoCekovyPocet"))->trigger();
-            const int Zpozdeni = qEnvironmentVariableIntValue("RIDIC_ZPOZDENI_MS");
-            QTimer::singleShot(Zpozdeni, OknoProgramu, [] {
+            QTimer::singleShot(Cislo("RIDIC_ZPOZDENI_MS", 0), OknoProgramu, [] {
                 std::fprintf(stderr, "BEZI %d\n", TVlakno::PocetZivych());
                 OknoProgramu->close();
             });
