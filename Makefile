@@ -19,6 +19,9 @@ DEBIAN_PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-translations-l10n 
 WINDOWS_PACKAGES := mingw-w64 g++-mingw-w64-x86-64-posix wine wine64 fonts-wine \
 	doctest-dev zip ninja-build perl patch
 DEBIAN_PACKAGES += $(WINDOWS_PACKAGES)
+# The Windows zip's test: its listing, and the icon resources of the program.
+WINDOWS_ZIP_PACKAGES := unzip icoutils
+DEBIAN_PACKAGES += $(WINDOWS_ZIP_PACKAGES)
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 CTEST := ctest --output-on-failure --no-tests=error -j $(JOBS)
