@@ -8,7 +8,9 @@
 # After "Obnovit výchozí" no question or box appears, the program reports
 # itself saved, damy.conf holds the defaults in force before Die, and the
 # program ends with code 0 within seconds; a read-only damy.conf does not
-# hold the end up and is left as it was.
+# hold the end up and is left as it was. A log-off that is cancelled
+# (ShutdownCancelled) leaves the program running with no box; its later exit
+# asks as ever and, the file being read-only, warns as ever.
 #   konec_relace.sh PROGRAM SESSION-MANAGER
 source "$(dirname "$0")/spolecne.sh"
 APP=$(realpath "$1")
@@ -103,3 +105,29 @@ e2e_wait_exit || e2e_fail_app "the program outlived the session's end"
 grep -q 'nepodařilo se uložit nastavení' "$E2E_TMP/app.log" ||
     e2e_fail_app "the failed save is not on standard error"
 echo "ok: a read-only damy.conf did not hold the end up and was left as it was"
+
+# Cancelled: the save at SaveYourself fails without a box, the program runs on.
+spust "$prace"
+e2e_wait_warning
+e2e_press "$E2E_WARNING" Return
+e2e_wait_main ""
+echo zrus >&7
+cekej_na ZRUSENO
+sleep 0.5
+e2e_app_running || e2e_fail_app "the program ended although the log-off was cancelled"
+[[ -z $(e2e_window '^(Dotaz|Upozorn)') ]] || e2e_fail_app "a box after the cancelled log-off"
+exec 7>&-
+# Konec, Yes: the exit saves, fails and says so as after any run.
+timeout 10 xdotool windowfocus --sync "$E2E_MAIN" || e2e_fail_app "cannot focus the main window"
+xdotool mousemove --window "$E2E_MAIN" 20 10 click 1
+sleep 0.5
+xdotool key Up Return
+xdotool keyup Up Return
+otazka=$(e2e_wait_window Dotaz) || e2e_fail_app "no close question after the cancelled log-off"
+e2e_press "$otazka" Return
+varovani=$(e2e_wait_window Upozornění) || e2e_fail_app "no warning that the save at exit failed"
+e2e_press "$varovani" Return
+e2e_wait_exit || e2e_fail_app "the program did not end after the exit warning"
+[[ $E2E_RC -eq 0 ]] || e2e_fail_app "the program ended with exit code $E2E_RC"
+[[ $(e2e_bytes "$prace/damy.conf") == "$VYCHOZI" ]] || e2e_fail_app "the read-only damy.conf changed"
+echo "ok: a cancelled log-off left the program running; its later exit asked and warned as ever"

@@ -10,6 +10,8 @@
 // and reads commands from standard input, one a line:
 //   konec    SaveYourself (global and local, shutdown, any interaction), then
 //            Die once the client is done
+//   zrus     the same SaveYourself, then ShutdownCancelled once the client is
+//            done, as when another client cancels the log-off ("ZRUSENO")
 // Anything the client asks for (interaction) is noted as "INTERAKCE" and
 // granted, as a session manager would show the client's question.
 #include <X11/ICE/ICElib.h>
@@ -29,6 +31,7 @@ namespace {
 SmsConn Klient = nullptr;
 IceConn Spojeni = nullptr;
 bool KonecPozadovan = false;
+bool ZruseniPozadovano = false;
 
 void Vypis(const char *Text)
 {
@@ -68,6 +71,11 @@ void UlozeniHotovo(SmsConn Pripojeni, SmPointer, Bool Uspech)
     std::fflush(stdout);
     if (KonecPozadovan)
         SmsDie(Pripojeni);
+    if (ZruseniPozadovano) {
+        ZruseniPozadovano = false;
+        SmsShutdownCancelled(Pripojeni);
+        Vypis("ZRUSENO");
+    }
 }
 
 void Odpojeni(SmsConn Pripojeni, SmPointer, int Pocet, char **Duvody)
@@ -211,8 +219,9 @@ int main()
             } else if (Znak != '\n') {
                 Vstup += Znak;
             } else {
-                if (Vstup == "konec" && Klient != nullptr) {
-                    KonecPozadovan = true;
+                if ((Vstup == "konec" || Vstup == "zrus") && Klient != nullptr) {
+                    KonecPozadovan = Vstup == "konec";
+                    ZruseniPozadovano = Vstup == "zrus";
                     SmsSaveYourself(Klient, SmSaveBoth, True, SmInteractStyleAny, False);
                 }
                 Vstup.clear();

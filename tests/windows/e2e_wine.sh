@@ -17,6 +17,9 @@
 #                       and with a read-only damy.conf; no question or box,
 #                       the program gone within seconds, damy.conf holding
 #                       the values in force (the read-only one unchanged)
+#   e2e_wine.sh zrusena another program cancels the log-off: the program
+#                       answers the query at once without a question, saves,
+#                       runs on, and its later exit asks and saves again
 #
 # Needs RAVELKA_EXE and the wine environment (WINEPREFIX, ...) from CTest; with
 # RAVELKA_SNIMKY set, the screenshots are copied there.
@@ -217,6 +220,45 @@ scenar_relace() {
     echo "ok: a read-only damy.conf did not hold the session's end up and was left as it was"
 }
 
+# WM_QUERYENDSESSION to every window of the program, then WM_ENDSESSION that
+# says the end was cancelled; the program must have said yes at once, and run
+# on with no box.
+zrusena_relace() {
+    local odpovedi
+    odpovedi=$(timeout 30 "$WINE" "${RAVELKA_RELACE_ZRUSENA:?}" Ravelka 2>&1) ||
+        e2e_fail_app "the cancelled log-off's messages did not come back in time: $odpovedi"
+    odpovedi=${odpovedi//$'\r'/}
+    [[ -n $odpovedi && $odpovedi != *NE* ]] || e2e_fail_app "the program's answers to the query: $odpovedi"
+    sleep 1
+    e2e_app_running || e2e_fail_app "the program ended although the log-off was cancelled"
+    [[ -z $(e2e_window '^(Dotaz|Upozorn)') ]] || e2e_fail_app "a box after the cancelled log-off"
+}
+
+scenar_zrusena() {
+    local prace=$E2E_TMP/prace platny=0900000056341200efcdab00 drive
+    printf "$(sed 's/../\\x&/g' <<<"$platny")" >"$prace/damy.conf"
+    touch -d 2001-01-01 "$prace/damy.conf"
+    drive=$(stat -c %Y "$prace/damy.conf")
+    spust "$prace" cs_CZ.UTF-8
+    e2e_wait_main ano
+    sleep 0.5
+    zrusena_relace
+    # Saved when asked for its data, with the values in force then.
+    (($(stat -c %Y "$prace/damy.conf") > drive)) || e2e_fail_app "damy.conf was not saved at the query"
+    [[ $(e2e_bytes "$prace/damy.conf") == "$platny" ]] || e2e_fail_app "damy.conf after the query: $(e2e_bytes "$prace/damy.conf")"
+    echo "ok: the query answered yes at once and saved; the cancelled end left the program running"
+    # "Nastavení" → "Obnovit výchozí", then Konec and Yes: the exit saves again.
+    timeout 10 xdotool windowfocus --sync "$E2E_MAIN" || e2e_fail_app "cannot focus the main window"
+    xdotool key Alt_L
+    sleep 0.3
+    xdotool key Right Down Down Return
+    sleep 0.5
+    e2e_quit snimek dotaz_po_zruseni
+    [[ $(e2e_bytes "$prace/damy.conf") == "$VYCHOZI" ]] ||
+        e2e_fail_app "damy.conf after the later exit: $(e2e_bytes "$prace/damy.conf")"
+    echo "ok: the later exit asked as ever and saved the defaults in force"
+}
+
 # No desktop without a display left in the prefix by a test before.
 bash "$(dirname "$0")/wine.sh" cekej "${WINEPREFIX:?}"
 e2e_start
@@ -224,5 +266,6 @@ case $SCENAR in
 start) scenar_start ;;
 barvy) scenar_barvy ;;
 relace) scenar_relace ;;
+zrusena) scenar_zrusena ;;
 *) e2e_fail "unknown scenario $SCENAR" ;;
 esac
