@@ -171,12 +171,15 @@ int main()
     std::string Vstup;
     bool VstupOtevren = true;
     for (;;) {
+        // What this round watches; an accepted connection is watched from the next.
         std::vector<pollfd> Sledovane;
         for (IceListenObj Posluchac : Mistni)
             Sledovane.push_back({IceGetListenConnectionNumber(Posluchac), POLLIN, 0});
-        if (Spojeni != nullptr)
-            Sledovane.push_back({IceConnectionNumber(Spojeni), POLLIN, 0});
-        if (VstupOtevren)
+        IceConn SledovaneSpojeni = Spojeni;
+        if (SledovaneSpojeni != nullptr)
+            Sledovane.push_back({IceConnectionNumber(SledovaneSpojeni), POLLIN, 0});
+        const bool SledovanVstup = VstupOtevren;
+        if (SledovanVstup)
             Sledovane.push_back({STDIN_FILENO, POLLIN, 0});
         if (::poll(Sledovane.data(), Sledovane.size(), -1) < 0)
             continue;
@@ -198,8 +201,8 @@ int main()
             else
                 IceCloseConnection(Nove);
         }
-        if (Spojeni != nullptr) {
-            if ((Sledovane[K++].revents & (POLLIN | POLLHUP | POLLERR)) != 0) {
+        if (SledovaneSpojeni != nullptr) {
+            if ((Sledovane[K++].revents & (POLLIN | POLLHUP | POLLERR)) != 0 && Spojeni == SledovaneSpojeni) {
                 if (IceProcessMessages(Spojeni, nullptr, nullptr) == IceProcessMessagesIOError) {
                     Vypis("ODPOJEN");
                     if (Klient != nullptr)
@@ -211,7 +214,7 @@ int main()
                 }
             }
         }
-        if (VstupOtevren && (Sledovane[K].revents & (POLLIN | POLLHUP)) != 0) {
+        if (SledovanVstup && (Sledovane[K].revents & (POLLIN | POLLHUP)) != 0) {
             char Znak = 0;
             const ssize_t Precteno = ::read(STDIN_FILENO, &Znak, 1);
             if (Precteno <= 0) {
