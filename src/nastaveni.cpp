@@ -7,8 +7,8 @@
 #include <QString>
 
 #include <array>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 int32_t PocetDam = VychoziPocetDam;
