@@ -15,10 +15,16 @@ DEBIAN_PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-translations-l10n 
 	clang clang-tidy libclang-rt-14-dev libbenchmark-dev util-linux \
 	desktop-file-utils appstream lintian dpkg-dev file man-db \
 	at-spi2-core python3-pyatspi dbus-daemon dbus-bin procps
+# The log-off test's own X11 session manager.
+SESSION_PACKAGES := libsm-dev
+DEBIAN_PACKAGES += $(SESSION_PACKAGES)
 # The Windows build: cross compilers, wine for its tests, the static Qt's build.
 WINDOWS_PACKAGES := mingw-w64 g++-mingw-w64-x86-64-posix wine wine64 fonts-wine \
 	doctest-dev zip ninja-build perl patch
 DEBIAN_PACKAGES += $(WINDOWS_PACKAGES)
+# The Windows zip's test: its listing, and the icon resources of the program.
+WINDOWS_ZIP_PACKAGES := unzip icoutils
+DEBIAN_PACKAGES += $(WINDOWS_ZIP_PACKAGES)
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 CTEST := ctest --output-on-failure --no-tests=error -j $(JOBS)

@@ -4,6 +4,7 @@
 #include "nastaveni.h"
 #include "okno.h"
 #include "platforma/aplikace.h"
+#include "platforma/relace.h"
 #include "platforma/signaly.h"
 #include "platforma/vlakno.h"
 
@@ -16,10 +17,15 @@ int main(int argc, char *argv[])
     TAplikace Aplikace(argc, argv);
     // SIGTERM, SIGHUP and SIGINT end the run as a confirmed close does.
     const TUkonceniNaSignal UkonceniNaSignal;
+    // So does the end of the session, which also saves the settings at once:
+    // the platform may end the process before the entry gets to its end.
+    const TKonecRelace KonecRelace([] { UlozNastaveniTise(); });
     QApplication::setApplicationName(QStringLiteral("Ravelka"));
     // The installed desktop entry's name; Wayland finds the window's icon through it.
     QGuiApplication::setDesktopFileName(QStringLiteral("cz.ravelka.Ravelka"));
     NactiPrekladQt();
+    // Before the first window: the settings warning carries it too.
+    NastavIkonuProgramu();
     OdpojQSettings();
 
     // Loaded, and any warning closed, before a window exists.
@@ -33,8 +39,9 @@ int main(int argc, char *argv[])
         TDialogNastaveni Dialog(&Okno);
         DialogNastaveni = &Dialog;
         Okno.show();
-        // A signal during the load warning ended only that box's loop.
-        if (!TUkonceniNaSignal::Pozadovano())
+        // A signal or the session's end during the load warning ended only
+        // that box's loop.
+        if (!TUkonceniNaSignal::Pozadovano() && !TKonecRelace::Nastal())
             Vysledek = QApplication::exec();
         // Counts still running must not reach the windows any more, nor show
         // their results.
@@ -42,7 +49,10 @@ int main(int argc, char *argv[])
         DialogNastaveni = nullptr;
         OknoProgramu = nullptr;
     }
-    FinalizujNastaveni();
+    // After the session's end they are saved already, and no one may be left
+    // to close a warning.
+    if (!TKonecRelace::Nastal())
+        FinalizujNastaveni();
 
     if (!UvolniDokonceneVlakna()) {
         // Counts are still running: end without waiting for them. Nothing is

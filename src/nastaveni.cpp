@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 int32_t PocetDam = VychoziPocetDam;
@@ -108,8 +109,10 @@ void InicializujNastaveni()
     try {
         NactiNastaveni();
     } catch (const ENastaveni &) {
-        Upozorni(QStringLiteral("Nepodařilo se načíst nastavení,\r\npoužiji výchozí"));
+        // The defaults are in force from here on, not what the failed load
+        // left: a session that ends while the warning is open saves them.
         ObnovVychozi();
+        Upozorni(QStringLiteral("Nepodařilo se načíst nastavení,\r\npoužiji výchozí"));
     }
 }
 
@@ -119,5 +122,16 @@ void FinalizujNastaveni()
         UlozNastaveni();
     } catch (const ENastaveni &) {
         Upozorni(QStringLiteral("Nepodařilo se uložit nastavení,\r\npříště použiji výchozí"));
+    }
+}
+
+bool UlozNastaveniTise()
+{
+    try {
+        UlozNastaveni();
+        return true;
+    } catch (const ENastaveni &Chyba) {
+        std::fprintf(stderr, "Ravelka: nepodařilo se uložit nastavení: %s\n", Chyba.what());
+        return false;
     }
 }

@@ -27,3 +27,9 @@ void InicializujNastaveni();
 // Exit hook: saves the values to damy.conf in the current directory, warning
 // when that fails. Runs after both windows have been destroyed.
 void FinalizujNastaveni();
+// Session-end hook: saves the values to damy.conf in the current directory
+// now, the same way, but shows no box, for when no one may be left to close
+// one (the session is ending, the page is going away). A failure is written to
+// standard error, and the file keeps what it held. True when saved. May run
+// at any time, also while the start-up warning is open.
+bool UlozNastaveniTise();

@@ -69,11 +69,7 @@ TOknoProgramu::TOknoProgramu(QWidget *Rodic)
     , ui(std::make_unique<Ui::TOknoProgramu>())
 {
     ui->setupUi(this);
-    setWindowIcon(QIcon(QStringLiteral(":/ikony/ravelka48.png")));
-    QIcon Ikona = windowIcon();
-    Ikona.addFile(QStringLiteral(":/ikony/ravelka32.png"));
-    Ikona.addFile(QStringLiteral(":/ikony/ravelka16.png"));
-    setWindowIcon(Ikona);
+    // The window's icon is the application's (NastavIkonuProgramu).
 
     seznamObrazku = {QIcon(QStringLiteral(":/ikony/nova.png")),
                      QIcon(QStringLiteral(":/ikony/dalsi.png")),

@@ -387,6 +387,14 @@ private slots:
             OverZpravy({});
         OverHodnoty(Pocet, Dam, Car);
 
+        // The session-end hook writes the same file the same way, and shows
+        // nothing where the exit hook warns.
+        Zpravy.clear();
+        QCOMPARE(UlozNastaveniTise(), !VarovaniPriUkonceni);
+        QCOMPARE(OtevrenychSouboru(), Otevrenych);
+        OverZpravy({});
+        OverHodnoty(Pocet, Dam, Car);
+
         if (Priprava == TPriprava::Adresar) {
             QVERIFY(QFileInfo(Soubor()).isDir());
             return;
@@ -671,6 +679,33 @@ private slots:
             OverZpravy({TextUlozeni});
             QCOMPARE(ObsahSouboru(), Stary);
         }
+    }
+
+    // The session may end while the start-up warning is open: what it saves
+    // then are the defaults the run goes on with, not the values a failed
+    // load read before it failed.
+    void konecRelacePriUpozorneni_data()
+    {
+        QTest::addColumn<QByteArray>("Obsah");
+        QTest::addRow("8 bajtů") << QByteArray::fromHex("09000000" "56341200");
+        QTest::addRow("počet 16") << QByteArray::fromHex("10000000" "56341200" "efcdab00");
+    }
+
+    void konecRelacePriUpozorneni()
+    {
+        QFETCH(QByteArray, Obsah);
+        QVERIFY(ZapisSoubor(Obsah));
+        NastaveniSoubor::NastavZobrazeniZpravy([](const QString &Titulek, const QString &Text, TTypZpravy Typ,
+                                                  TTlacitka Tlacitka, TTlacitko Vychozi) {
+            const int Vysledek = Zaznamenej(Titulek, Text, Typ, Tlacitka, Vychozi);
+            if (!UlozNastaveniTise())
+                Zpravy.append({QString(), QStringLiteral("the save failed"), TTypZpravy::Informace, {}, {}});
+            return Vysledek;
+        });
+        InicializujNastaveni();
+        OverZpravy({TextNacteni});
+        QCOMPARE(ObsahSouboru(), VychoziSoubor);
+        OverHodnoty(VychoziPocetDam, VychoziBarvaDam, VychoziBarvaCar);
     }
 
     // The values as they are at exit are written, and the next start reads

@@ -4,6 +4,7 @@
 
 #include "platforma/zprava.h"
 
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QSettings>
@@ -51,6 +52,14 @@ void NactiPrekladQt()
         QCoreApplication::installTranslator(Preklad);
     else
         delete Preklad;
+}
+
+void NastavIkonuProgramu()
+{
+    QIcon Ikona;
+    for (const int Velikost : {48, 32, 16})
+        Ikona.addFile(QStringLiteral(":/ikony/ravelka%1.png").arg(Velikost));
+    QApplication::setWindowIcon(Ikona);
 }
 
 void OdpojQSettings()

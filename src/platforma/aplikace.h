@@ -25,6 +25,12 @@ public:
 // user's locale, so that Yes and No read "Ano" and "Ne" under a Czech one.
 void NactiPrekladQt();
 
+// The queen, in 16, 32 and 48 pixels, from the program's resources (:/ikony),
+// as the icon of the application and so of every window that sets none of
+// its own: the main window, the message boxes (the start-up warning
+// included), the settings dialog, the colour picker.
+void NastavIkonuProgramu();
+
 // Points every QSettings path at a place where no file can exist, so that
 // nothing is read from or written to disk through QSettings.
 void OdpojQSettings();

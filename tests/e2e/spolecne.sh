@@ -305,3 +305,26 @@ e2e_check_first_solution() {
         done
     done
 }
+
+# --- The queen icon every window of the program carries.
+
+E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+# The _NET_WM_ICON of window $1, as xprop prints it, into file $2.
+e2e_icon() { xprop -id "$1" -notype 32c _NET_WM_ICON >"$2" 2>&1 || true; }
+
+# Checks that the icon in file $1 (from e2e_icon) holds exactly the sizes $2
+# ("48 32 16", in that order), each the queen of res/ravelka<size>.png to
+# within rounding; $3 names the window in a failure.
+e2e_check_queen_icon() {
+    local file=$1 sizes=$2 name=$3 want="" got s diff
+    for s in $sizes; do want+="${s}x$s "; done
+    got=$(python3 "$E2E_DIR/ikona_okna.py" velikosti "$file" 2>&1) || e2e_fail_app "$name: $got"
+    [[ $got == "${want% }" ]] || e2e_fail_app "$name: icon sizes '$got', not '${want% }' ($(head -c 200 "$file"))"
+    for s in $sizes; do
+        convert "$E2E_DIR/../../res/ravelka$s.png" -depth 8 "rgba:$E2E_TMP/ravelka$s.rgba"
+        diff=$(python3 "$E2E_DIR/ikona_okna.py" porovnej "$file" "$s" "$E2E_TMP/ravelka$s.rgba" 2>&1) ||
+            e2e_fail_app "$name: $diff"
+        ((diff <= 8)) || e2e_fail_app "$name: its ${s}-pixel icon differs from res/ravelka$s.png by up to $diff"
+    done
+}

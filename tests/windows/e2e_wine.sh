@@ -8,8 +8,18 @@
 #                       the first 6-queens solution in red; Konec and Yes end
 #                       it with the 12 default bytes in damy.conf; a second
 #                       start shows no warning
+#                       (the settings warning and the main window carry the
+#                       queen, 32 and 16 pixels, as wine gives it to X11)
 #   e2e_wine.sh barvy   a colour added to the picker's custom colours leaves
 #                       nothing in the registry (HKCU\Software\QtProject)
+#   e2e_wine.sh relace  the session ends (wineboot --end-session): after
+#                       "Obnovit výchozí", while the settings warning is open,
+#                       and with a read-only damy.conf; no question or box,
+#                       the program gone within seconds, damy.conf holding
+#                       the values in force (the read-only one unchanged)
+#   e2e_wine.sh zrusena another program cancels the log-off: the program
+#                       answers the query at once without a question, saves,
+#                       runs on, and its later exit asks and saves again
 #
 # Needs RAVELKA_EXE and the wine environment (WINEPREFIX, ...) from CTest; with
 # RAVELKA_SNIMKY set, the screenshots are copied there.
@@ -44,9 +54,18 @@ scenar_start() {
     spust "$prace" cs_CZ.UTF-8
     e2e_wait_warning
     snimek upozorneni
+    # Wine makes the X11 icon of the one Qt gives the window (WM_SETICON).
+    e2e_icon "$E2E_WARNING" "$E2E_TMP/ikona-upozorneni.txt"
+    e2e_check_queen_icon "$E2E_TMP/ikona-upozorneni.txt" "32 16" "the settings warning"
     e2e_press "$E2E_WARNING" Return
     e2e_wait_main ""
     echo "ok: the settings warning came first, then the main window"
+    sleep 0.5
+    e2e_icon "$E2E_MAIN" "$E2E_TMP/ikona-okno.txt"
+    e2e_check_queen_icon "$E2E_TMP/ikona-okno.txt" "32 16" "the main window"
+    cmp -s "$E2E_TMP/ikona-okno.txt" "$E2E_TMP/ikona-upozorneni.txt" ||
+        e2e_fail_app "the settings warning's icon is not the main window's"
+    echo "ok: the warning and the main window carry the queen"
 
     e2e_click_icon "$E2E_MAIN" cde4fa "New task"
     e2e_click_icon "$E2E_MAIN" 34b046 "Next solution"
@@ -133,11 +152,120 @@ scenar_barvy() {
     echo "ok: a custom colour added and picked; nothing under HKCU\\Software\\QtProject"
 }
 
+# wineboot --end-session, as Windows ends the session: WM_QUERYENDSESSION,
+# then WM_ENDSESSION, to every window. Wine shows its "not responding" box
+# for a program that has not answered in 5 s and waits for the user: the end
+# must be over well before. The program must then be gone, with no question
+# or box left.
+konec_relace() {
+    local zacatek ms
+    zacatek=$(date +%s%N)
+    timeout 30 "$WINE" wineboot --end-session >"$E2E_TMP/wineboot.log" 2>&1 ||
+        e2e_fail_app "wineboot --end-session did not end: the program held the session's end up"
+    ms=$((($(date +%s%N) - zacatek) / 1000000))
+    ((ms < 4000)) || e2e_fail_app "wineboot --end-session took $ms ms"
+    e2e_wait_exit || e2e_fail_app "the program outlived the session's end"
+    [[ -z $(e2e_window '^(Dotaz|Upozorn)') ]] || e2e_fail_app "a box left open at the session's end"
+    echo "the session ended in $ms ms, the program with exit code $E2E_RC"
+}
+
+scenar_relace() {
+    local prace=$E2E_TMP/prace platny=0900000056341200efcdab00
+    local obsah
+    obsah=$(printf '%s' "$platny" | sed 's/../\\x&/g')
+
+    # A setting changed in the run, "Nastavení" → "Obnovit výchozí".
+    printf "$obsah" >"$prace/damy.conf"
+    spust "$prace" cs_CZ.UTF-8
+    e2e_wait_main ano
+    sleep 0.5
+    timeout 10 xdotool windowfocus --sync "$E2E_MAIN" || e2e_fail_app "cannot focus the main window"
+    xdotool key Alt_L
+    sleep 0.3
+    xdotool key Right Down Down Return
+    sleep 0.5
+    [[ $(e2e_bytes "$prace/damy.conf") == "$platny" ]] || e2e_fail_app "damy.conf changed while the program runs"
+    konec_relace
+    [[ $(e2e_bytes "$prace/damy.conf") == "$VYCHOZI" ]] ||
+        e2e_fail_app "damy.conf after the session's end: $(e2e_bytes "$prace/damy.conf"), not the defaults in force"
+    echo "ok: after \"Obnovit výchozí\" the session's end saved the defaults, without a question"
+
+    # The end while the settings warning of an 8-byte file is open: the
+    # defaults are in force, not the two values read before the failure.
+    printf "${obsah:0:32}" >"$prace/damy.conf"
+    spust "$prace" cs_CZ.UTF-8
+    e2e_wait_warning
+    konec_relace
+    [[ $(e2e_bytes "$prace/damy.conf") == "$VYCHOZI" ]] ||
+        e2e_fail_app "damy.conf after the end during the warning: $(e2e_bytes "$prace/damy.conf")"
+    echo "ok: the end during the settings warning closed it and saved the defaults"
+
+    # A save that fails: the read-only file stays as it was, and nothing
+    # waits for the user.
+    rm -f "$prace/damy.conf"
+    printf "$obsah" >"$prace/damy.conf"
+    chmod a-w "$prace/damy.conf"
+    spust "$prace" cs_CZ.UTF-8
+    e2e_wait_warning
+    e2e_press "$E2E_WARNING" Return
+    e2e_wait_main ""
+    sleep 0.5
+    snimek pred_koncem_relace
+    konec_relace
+    snimek po_konci_relace
+    [[ $(e2e_bytes "$prace/damy.conf") == "$platny" ]] ||
+        e2e_fail_app "the read-only damy.conf changed: $(e2e_bytes "$prace/damy.conf")"
+    [[ $(stat -c %a "$prace/damy.conf") == 444 ]] ||
+        e2e_fail_app "damy.conf is no longer read-only"
+    echo "ok: a read-only damy.conf did not hold the session's end up and was left as it was"
+}
+
+# WM_QUERYENDSESSION to every window of the program, then WM_ENDSESSION that
+# says the end was cancelled; the program must have said yes at once, and run
+# on with no box.
+zrusena_relace() {
+    local odpovedi
+    odpovedi=$(timeout 30 "$WINE" "${RAVELKA_RELACE_ZRUSENA:?}" Ravelka 2>&1) ||
+        e2e_fail_app "the cancelled log-off's messages did not come back in time: $odpovedi"
+    odpovedi=${odpovedi//$'\r'/}
+    [[ -n $odpovedi && $odpovedi != *NE* ]] || e2e_fail_app "the program's answers to the query: $odpovedi"
+    sleep 1
+    e2e_app_running || e2e_fail_app "the program ended although the log-off was cancelled"
+    [[ -z $(e2e_window '^(Dotaz|Upozorn)') ]] || e2e_fail_app "a box after the cancelled log-off"
+}
+
+scenar_zrusena() {
+    local prace=$E2E_TMP/prace platny=0900000056341200efcdab00 drive
+    printf "$(sed 's/../\\x&/g' <<<"$platny")" >"$prace/damy.conf"
+    touch -d 2001-01-01 "$prace/damy.conf"
+    drive=$(stat -c %Y "$prace/damy.conf")
+    spust "$prace" cs_CZ.UTF-8
+    e2e_wait_main ano
+    sleep 0.5
+    zrusena_relace
+    # Saved when asked for its data, with the values in force then.
+    (($(stat -c %Y "$prace/damy.conf") > drive)) || e2e_fail_app "damy.conf was not saved at the query"
+    [[ $(e2e_bytes "$prace/damy.conf") == "$platny" ]] || e2e_fail_app "damy.conf after the query: $(e2e_bytes "$prace/damy.conf")"
+    echo "ok: the query answered yes at once and saved; the cancelled end left the program running"
+    # "Nastavení" → "Obnovit výchozí", then Konec and Yes: the exit saves again.
+    timeout 10 xdotool windowfocus --sync "$E2E_MAIN" || e2e_fail_app "cannot focus the main window"
+    xdotool key Alt_L
+    sleep 0.3
+    xdotool key Right Down Down Return
+    sleep 0.5
+    e2e_quit snimek dotaz_po_zruseni
+    [[ $(e2e_bytes "$prace/damy.conf") == "$VYCHOZI" ]] ||
+        e2e_fail_app "damy.conf after the later exit: $(e2e_bytes "$prace/damy.conf")"
+    echo "ok: the later exit asked as ever and saved the defaults in force"
+}
+
 # No desktop without a display left in the prefix by a test before.
 bash "$(dirname "$0")/wine.sh" cekej "${WINEPREFIX:?}"
 e2e_start
 case $SCENAR in
 start) scenar_start ;;
 barvy) scenar_barvy ;;
+relace) scenar_relace ;;
+zrusena) scenar_zrusena ;;
 *) e2e_fail "unknown scenario $SCENAR" ;;
 esac

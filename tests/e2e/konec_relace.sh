@@ -1,0 +1,133 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Ravelka contributors
+# SPDX-License-Identifier: MIT
+#
+# The real program under its own X server and an X11 session manager of the
+# test's own (spravce_relace, XSMP through Qt's session management), which
+# ends the session as a desktop does at log-off: SaveYourself, then Die.
+# After "Obnovit výchozí" no question or box appears, the program reports
+# itself saved, damy.conf holds the defaults in force before Die, and the
+# program ends with code 0 within seconds; a read-only damy.conf does not
+# hold the end up and is left as it was. A log-off that is cancelled
+# (ShutdownCancelled) leaves the program running with no box; its later exit
+# asks as ever and, the file being read-only, warns as ever.
+#   konec_relace.sh PROGRAM SESSION-MANAGER
+source "$(dirname "$0")/spolecne.sh"
+APP=$(realpath "$1")
+SPRAVCE=$(realpath "$2")
+PLATNY=0900000056341200efcdab00
+VYCHOZI=06000000ff00000000000000
+
+# Waits for the line $1 from the session manager.
+cekej_na() {
+    local i
+    for i in $(seq 200); do
+        grep -qx "$1" "$E2E_TMP/spravce.log" && return 0
+        sleep 0.05
+    done
+    e2e_fail_app "the session manager did not report $1:"$'\n'"$(cat "$E2E_TMP/spravce.log")"
+}
+
+# The session manager, and the program from directory $1 as its client.
+spust() {
+    rm -f "$E2E_TMP/spravce.in"
+    mkfifo "$E2E_TMP/spravce.in"
+    "$SPRAVCE" <"$E2E_TMP/spravce.in" >"$E2E_TMP/spravce.log" 2>&1 &
+    E2E_PIDS+=($!)
+    # Held open for writing, so that the manager's input stays open.
+    exec 7>"$E2E_TMP/spravce.in"
+    local i
+    for i in $(seq 100); do
+        grep -q '^SESSION_MANAGER=' "$E2E_TMP/spravce.log" && break
+        sleep 0.05
+    done
+    export "$(grep -m1 '^SESSION_MANAGER=' "$E2E_TMP/spravce.log")" ||
+        e2e_fail "the session manager did not start: $(cat "$E2E_TMP/spravce.log")"
+    e2e_run_app "$1" env QT_QPA_PLATFORM=xcb "$APP"
+    cekej_na PRIHLASEN
+}
+
+# Log-off: SaveYourself, Die; no box on the way, the program ended with 0.
+konec_relace() {
+    echo konec >&7
+    local i
+    for i in $(seq 100); do
+        [[ -z $(e2e_window '^(Dotaz|Upozorn)') ]] || e2e_fail_app "a box at the session's end"
+        grep -q '^ULOZENO' "$E2E_TMP/spravce.log" && break
+        sleep 0.05
+    done
+    grep -qx 'ULOZENO 1' "$E2E_TMP/spravce.log" ||
+        e2e_fail_app "the program did not report itself saved:"$'\n'"$(cat "$E2E_TMP/spravce.log")"
+    e2e_wait_exit || e2e_fail_app "the program outlived the session's end"
+    [[ -z $(e2e_window '^(Dotaz|Upozorn)') ]] || e2e_fail_app "a box left open at the session's end"
+    [[ $E2E_RC -eq 0 ]] || e2e_fail_app "the program ended with exit code $E2E_RC"
+    exec 7>&-
+}
+
+nabidka() {
+    timeout 10 xdotool windowfocus --sync "$E2E_MAIN" || e2e_fail_app "cannot focus the main window"
+    xdotool key Alt_L
+    sleep 0.3
+    xdotool key --delay 60 "$@"
+    xdotool keyup Alt_L Return Down Right 2>/dev/null || true
+    sleep 0.3
+}
+
+e2e_start
+prace=$E2E_TMP/prace
+printf "$(sed 's/../\\x&/g' <<<"$PLATNY")" >"$prace/damy.conf"
+spust "$prace"
+e2e_wait_main ano
+# "Nastavení" → "Obnovit výchozí"
+nabidka Right Down Down Return
+[[ $(e2e_bytes "$prace/damy.conf") == "$PLATNY" ]] || e2e_fail_app "damy.conf changed while the program runs"
+konec_relace
+[[ $(e2e_bytes "$prace/damy.conf") == "$VYCHOZI" ]] ||
+    e2e_fail_app "damy.conf after the session's end: $(e2e_bytes "$prace/damy.conf"), not the defaults in force"
+echo "ok: SaveYourself and Die after \"Obnovit výchozí\": no question, the defaults saved, exit code 0"
+
+chmod a-w "$prace/damy.conf"
+spust "$prace"
+e2e_wait_warning
+e2e_press "$E2E_WARNING" Return
+e2e_wait_main ""
+# The save fails, and the program says so to its session log only.
+echo konec >&7
+for _ in $(seq 100); do
+    grep -q '^ULOZENO' "$E2E_TMP/spravce.log" && break
+    sleep 0.05
+done
+e2e_wait_exit || e2e_fail_app "the program outlived the session's end"
+[[ -z $(e2e_window '^(Dotaz|Upozorn)') ]] || e2e_fail_app "a box left open at the session's end"
+[[ $E2E_RC -eq 0 ]] || e2e_fail_app "the program ended with exit code $E2E_RC"
+[[ $(e2e_bytes "$prace/damy.conf") == "$VYCHOZI" && $(stat -c %a "$prace/damy.conf") == 444 ]] ||
+    e2e_fail_app "the read-only damy.conf changed"
+grep -q 'nepodařilo se uložit nastavení' "$E2E_TMP/app.log" ||
+    e2e_fail_app "the failed save is not on standard error"
+echo "ok: a read-only damy.conf did not hold the end up and was left as it was"
+
+# Cancelled: the save at SaveYourself fails without a box, the program runs on.
+spust "$prace"
+e2e_wait_warning
+e2e_press "$E2E_WARNING" Return
+e2e_wait_main ""
+echo zrus >&7
+cekej_na ZRUSENO
+sleep 0.5
+e2e_app_running || e2e_fail_app "the program ended although the log-off was cancelled"
+[[ -z $(e2e_window '^(Dotaz|Upozorn)') ]] || e2e_fail_app "a box after the cancelled log-off"
+exec 7>&-
+# Konec, Yes: the exit saves, fails and says so as after any run.
+timeout 10 xdotool windowfocus --sync "$E2E_MAIN" || e2e_fail_app "cannot focus the main window"
+xdotool mousemove --window "$E2E_MAIN" 20 10 click 1
+sleep 0.5
+xdotool key Up Return
+xdotool keyup Up Return
+otazka=$(e2e_wait_window Dotaz) || e2e_fail_app "no close question after the cancelled log-off"
+e2e_press "$otazka" Return
+varovani=$(e2e_wait_window Upozornění) || e2e_fail_app "no warning that the save at exit failed"
+e2e_press "$varovani" Return
+e2e_wait_exit || e2e_fail_app "the program did not end after the exit warning"
+[[ $E2E_RC -eq 0 ]] || e2e_fail_app "the program ended with exit code $E2E_RC"
+[[ $(e2e_bytes "$prace/damy.conf") == "$VYCHOZI" ]] || e2e_fail_app "the read-only damy.conf changed"
+echo "ok: a cancelled log-off left the program running; its later exit asked and warned as ever"
