@@ -32,13 +32,13 @@ done
 chybi=${chybi# }
 [ -n "$chybi" ] || exit 0
 
-# Root as it is; otherwise sudo, without a password, or with one typed at a
-# terminal. A sudo that turns the user down at its prompt ends here too,
-# with the message below rather than sudo's own.
+# Root as it is; otherwise sudo, without a password, or with one typed at
+# the terminal sudo reads it from. A sudo that turns the user down at its
+# prompt ends here too, with the message below.
 if [ "$(id -u)" -eq 0 ]; then
     jako_root=""
 elif command -v sudo >/dev/null 2>&1 \
-    && { sudo -n true 2>/dev/null || { [ -t 0 ] && sudo -v; }; }; then
+    && { sudo -n true 2>/dev/null || { [ -t 0 ] && (: </dev/tty) 2>/dev/null && sudo -v; }; }; then
     jako_root="sudo"
 else
     cat >&2 <<EOF
