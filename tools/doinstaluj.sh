@@ -53,6 +53,9 @@ fi
 
 echo "Installing: $chybi"
 # sudo clears the environment, so the front end goes on its command line.
-apt="$jako_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=1200"
-$apt update
-$apt install -y $chybi
+# $jako_root (empty or sudo) and the list of packages split into words.
+# shellcheck disable=SC2086
+set -- $jako_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=1200
+"$@" update
+# shellcheck disable=SC2086
+"$@" install -y $chybi

@@ -172,17 +172,17 @@ case $exec_menu in
             promenne=(HOME="$d/domov")
             [ "$xdg" = - ] || promenne+=(XDG_CONFIG_HOME="${xdg//@/$d}")
             cil=${cil//@/$d}
-            ocekavane=$vychozi
+            obsah=$vychozi
             if [ "$pred" = ano ]; then
-                mkdir -p -m 700 "$cil"
+                (umask 077 && mkdir -p "$cil")
                 # Four bytes more, which a save cuts off: the file is then
                 # read there and written back there.
                 printf '\010\0\0\0\0\0\377\0\200\200\200\0ABCD' >"$cil/damy.conf"
-                ocekavane=$vlastni
+                obsah=$vlastni
             fi
             spust "menu start, $co" "$d/domov" "${promenne[@]}" "$koren$exec_menu"
-            [ "$(bajty "$cil/damy.conf")" = "$ocekavane" ] \
-                || chyba "menu start, $co: $cil/damy.conf holds '$(bajty "$cil/damy.conf")', not $ocekavane"
+            [ "$(bajty "$cil/damy.conf")" = "$obsah" ] \
+                || chyba "menu start, $co: $cil/damy.conf holds '$(bajty "$cil/damy.conf")', not $obsah"
             [ ! -e "$d/domov/damy.conf" ] || chyba "menu start, $co: damy.conf at the top of the home"
             for n in $nove; do
                 n=${n//@/$d}
