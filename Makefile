@@ -1,30 +1,63 @@
 # SPDX-FileCopyrightText: 2026 Ravelka contributors
 # SPDX-License-Identifier: MIT
 #
-# make run    install what is missing, build, start the program
+# make run    install what building needs, build the program, start it
 # make check  the quick loop while working: the plain build and its tests
-# make test   install what is missing, build, run every test (plain, clang-tidy, ASan+UBSan, TSan,
-#             fuzz, Windows under wine)
+# make test   every test (plain, clang-tidy, ASan+UBSan, TSan, fuzz, Windows
+#             under wine)
+# Each installs the Debian packages it needs that are missing.
 # make bench  build and run the benchmarks (Release)
 # make package  build the .deb in build/
 # make windows  build ravelka.exe and its zip in build-win/ (a static Qt for
 #               Windows is built once per machine into the user's cache)
 
-DEBIAN_PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-translations-l10n \
-	xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core libxkbcommon-dev \
-	clang clang-tidy libclang-rt-14-dev libbenchmark-dev util-linux \
+# The Debian packages, in sets by what needs them. Each goal installs the sets
+# it needs (the table below) in one apt-get run, and nothing when they are all
+# there (tools/doinstaluj.sh). A new tool goes into the set of what uses it;
+# the table is expanded late, so a set may also grow further down.
+#
+# Building and running the program.
+BUILD_PACKAGES := cmake g++ make qt6-base-dev qt6-translations-l10n
+# The tests of make check and make test: Xvfb and xdotool for the end-to-end
+# tests, AT-SPI for the screen-reader one, the install and package checks,
+# clang-tidy and clang for the lint, sanitizer and fuzz runs.
+TEST_PACKAGES := pkg-config libxkbcommon-dev \
+	xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core \
+	clang clang-tidy libclang-rt-14-dev util-linux python3 \
 	desktop-file-utils appstream lintian dpkg-dev file man-db \
 	at-spi2-core python3-pyatspi dbus-daemon dbus-bin procps
 # The log-off test's own X11 session manager.
-SESSION_PACKAGES := libsm-dev
-DEBIAN_PACKAGES += $(SESSION_PACKAGES)
-# The Windows build: cross compilers, wine for its tests, the static Qt's build.
-WINDOWS_PACKAGES := mingw-w64 g++-mingw-w64-x86-64-posix wine wine64 fonts-wine \
-	doctest-dev zip ninja-build perl patch
-DEBIAN_PACKAGES += $(WINDOWS_PACKAGES)
-# The Windows zip's test: its listing, and the icon resources of the program.
-WINDOWS_ZIP_PACKAGES := unzip icoutils
-DEBIAN_PACKAGES += $(WINDOWS_ZIP_PACKAGES)
+TEST_PACKAGES += libsm-dev
+# make windows: the one cross compiler it uses (64-bit, posix threads), the
+# static Qt's build from Debian's source, the icon, the zip, the doctest tests.
+WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix ninja-build perl patch dpkg-dev \
+	imagemagick zip doctest-dev
+# The Windows build's tests: wine, and for the zip's test its listing and the
+# icon resources of the program.
+WINE_PACKAGES := wine wine64 fonts-wine unzip icoutils
+BENCH_PACKAGES := libbenchmark-dev
+# cpack's .deb: dpkg-shlibdeps and file.
+PACKAGE_PACKAGES := dpkg-dev file
+
+PACKAGES.all = $(BUILD_PACKAGES)
+PACKAGES.build = $(BUILD_PACKAGES)
+PACKAGES.run = $(BUILD_PACKAGES)
+PACKAGES.check = $(BUILD_PACKAGES) $(TEST_PACKAGES)
+PACKAGES.test-plain = $(PACKAGES.check)
+PACKAGES.lint = $(PACKAGES.check)
+PACKAGES.test-asan = $(PACKAGES.check)
+PACKAGES.test-tsan = $(PACKAGES.check)
+PACKAGES.test-fuzz = $(PACKAGES.check)
+PACKAGES.windows = $(BUILD_PACKAGES) $(WINDOWS_PACKAGES)
+PACKAGES.test-windows = $(BUILD_PACKAGES) $(TEST_PACKAGES) $(WINDOWS_PACKAGES) $(WINE_PACKAGES)
+PACKAGES.test = $(PACKAGES.test-windows)
+PACKAGES.bench = $(BUILD_PACKAGES) $(BENCH_PACKAGES)
+PACKAGES.package = $(BUILD_PACKAGES) $(PACKAGE_PACKAGES)
+PACKAGES.deps = $(BUILD_PACKAGES) $(TEST_PACKAGES) $(WINDOWS_PACKAGES) $(WINE_PACKAGES) \
+	$(BENCH_PACKAGES) $(PACKAGE_PACKAGES)
+# What the goals of this run need together; plain make is make all.
+NEEDED_PACKAGES = $(foreach goal,$(or $(MAKECMDGOALS),all),$(PACKAGES.$(goal)))
+
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 CTEST := ctest --output-on-failure --no-tests=error -j $(JOBS)
@@ -33,28 +66,21 @@ CTEST := ctest --output-on-failure --no-tests=error -j $(JOBS)
 
 all: build
 
-# Elsewhere than on Debian nothing can be checked: say so and go on.
+# Every goal that builds depends on this, so it runs once, first.
 deps:
-	@if ! command -v dpkg-query >/dev/null 2>&1; then \
-		echo "deps: no dpkg-query here, so these were not checked (install them yourself):"; \
-		echo "  $(DEBIAN_PACKAGES)"; \
-		exit 0; \
-	fi; \
-	missing=""; \
-	for p in $(DEBIAN_PACKAGES); do \
-		dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || missing="$$missing $$p"; \
-	done; \
-	if [ -n "$$missing" ]; then \
-		echo "Installing:$$missing"; \
-		if [ "$$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi; \
-		$$sudo apt-get update && DEBIAN_FRONTEND=noninteractive $$sudo apt-get install -y $$missing; \
-	fi
+	@sh tools/doinstaluj.sh $(NEEDED_PACKAGES)
+
+CONFIGURE_PLAIN := cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
 
 build: deps
-	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+	$(CONFIGURE_PLAIN)
 	cmake --build build -j $(JOBS)
 
-run: build
+# Only the program: the window comes as soon as it is linked; the tests are
+# built by make check.
+run: deps
+	$(CONFIGURE_PLAIN)
+	cmake --build build -j $(JOBS) --target ravelka
 	./build/ravelka
 
 check: test-plain

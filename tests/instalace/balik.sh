@@ -45,6 +45,7 @@ dpkg-deb -c "$deb" >"$tmp/obsah"
 ocekavane=(
     ./usr/bin/ravelka
     ./usr/share/applications/$id.desktop
+    ./usr/libexec/ravelka/spust-z-nabidky
     ./usr/share/metainfo/$id.metainfo.xml
     ./usr/share/icons/hicolor/scalable/apps/$id.svg
     ./usr/share/man/man6/ravelka.6.gz
@@ -63,7 +64,9 @@ for f in "${ocekavane[@]}"; do
 done
 soubory=$(grep -c '^-' "$tmp/obsah")
 [ "$soubory" -eq "${#ocekavane[@]}" ] || { chyba "$soubory files in the package, ${#ocekavane[@]} expected"; cat "$tmp/obsah" >&2; }
-grep -qE '^-rwxr-xr-x root/root .* \./usr/bin/ravelka$' "$tmp/obsah" || chyba "the binary is not mode 755"
+for f in ./usr/bin/ravelka ./usr/libexec/ravelka/spust-z-nabidky; do
+    grep -qE "^-rwxr-xr-x root/root .* ${f//./\\.}\$" "$tmp/obsah" || chyba "$f is not mode 755"
+done
 
 # The binary in the package is stripped.
 dpkg-deb -x "$deb" "$tmp/rozbaleno"
@@ -72,6 +75,10 @@ case $typ in
     *", stripped"*) ;;
     *) chyba "the packaged binary: $typ" ;;
 esac
+# The menu entry starts the launcher where the package puts it, whatever the
+# build's own install prefix.
+exec_menu=$(sed -n 's/^Exec=//p' "$tmp/rozbaleno/usr/share/applications/$id.desktop")
+[ "$exec_menu" = /usr/libexec/ravelka/spust-z-nabidky ] || chyba "the packaged desktop entry has Exec=$exec_menu"
 # The Debian changelog belongs to this version.
 zcat "$tmp/rozbaleno/usr/share/doc/ravelka/changelog.gz" | head -n 1 | grep -q "^ravelka ($verze) " \
     || chyba "changelog.gz does not start with version $verze"

@@ -32,6 +32,7 @@ usr=$koren/usr
 ocekavane=(
     bin/ravelka
     share/applications/$id.desktop
+    libexec/ravelka/spust-z-nabidky
     share/metainfo/$id.metainfo.xml
     share/icons/hicolor/scalable/apps/$id.svg
     share/man/man6/ravelka.6.gz
@@ -70,7 +71,6 @@ if ! vystup=$(desktop-file-validate "$entry" 2>&1) || [ -n "$vystup" ]; then
     chyba "desktop-file-validate: $vystup"
 fi
 hodnota() { sed -n "s/^$1=//p" "$entry"; }
-[ "$(hodnota Exec)" = ravelka ] || chyba "Exec=$(hodnota Exec)"
 [ "$(hodnota Icon)" = "$id" ] || chyba "Icon=$(hodnota Icon)"
 for klic in 'Name\[cs\]' 'Comment\[cs\]' 'Keywords\[cs\]' Name Comment Keywords; do
     [ -n "$(hodnota "$klic")" ] || chyba "the desktop entry has no $klic"
@@ -107,37 +107,96 @@ if readelf -d "$bin" | grep -qE 'RPATH|RUNPATH'; then
     chyba "$bin has $(readelf -d "$bin" | grep -E 'RPATH|RUNPATH')"
 fi
 
-# It starts: still running after a second and a half, then it ends in order on
-# the test's signal, not of its own accord or by a crash. Its working directory
-# is a fresh one, where its settings file is written: the signal comes while
-# the load warning waits, and the defaults are saved as after any close.
-mkdir "$tmp/prace" "$tmp/runtime"
+# spust <what> <directory> [VAR=value...] <command>: starts the command in
+# the directory, on the offscreen platform and without XDG_CONFIG_HOME unless
+# given. Still running after a second and a half, it has to end in order on
+# the test's signal, not of its own accord or by a crash; the signal comes
+# while the load warning waits, if there is one, and the settings are saved as
+# after any close. The offscreen platform's own note is no fault of the
+# program; anything else it says (a missing plugin, resource or library) is.
+mkdir "$tmp/runtime"
 chmod 700 "$tmp/runtime"
-(cd "$tmp/prace" && exec env QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$tmp/runtime" "$bin") >"$tmp/beh.log" 2>&1 &
-pid=$!
-for _ in $(seq 15); do
-    sleep 0.1
-    kill -0 "$pid" 2>/dev/null || break
-done
-if kill -0 "$pid" 2>/dev/null; then
-    kill -TERM "$pid"
-    kod=0
-    wait "$pid" || kod=$?
-    [ "$kod" -eq 0 ] || chyba "after SIGTERM the program ended with $kod"
-    [ "$(od -An -tx1 "$tmp/prace/damy.conf" 2>/dev/null | tr -d ' \n')" = 06000000ff00000000000000 ] \
-        || chyba "after SIGTERM damy.conf does not hold the defaults"
-else
-    kod=0
-    wait "$pid" || kod=$?
-    chyba "the program ended by itself within 1.5 s, status $kod"
-fi
-pid=""
-# The offscreen platform's own note is no fault of the program; anything else
-# it says (a missing plugin, resource or library) is.
-if grep -v -x 'This plugin does not support propagateSizeHints()' "$tmp/beh.log" >"$tmp/beh.jine"; then
-    chyba "the program wrote:"
-    cat "$tmp/beh.jine" >&2
-fi
+behu=0
+spust() {
+    local co=$1 adresar=$2 log kod=0
+    shift 2
+    behu=$((behu + 1))
+    log=$tmp/beh-$behu.log
+    (cd "$adresar" && exec env -u XDG_CONFIG_HOME QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$tmp/runtime" "$@") >"$log" 2>&1 &
+    pid=$!
+    for _ in $(seq 15); do
+        sleep 0.1
+        kill -0 "$pid" 2>/dev/null || break
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+        kill -TERM "$pid"
+        wait "$pid" || kod=$?
+        [ "$kod" -eq 0 ] || chyba "$co: after SIGTERM the program ended with $kod"
+    else
+        wait "$pid" || kod=$?
+        chyba "$co: the program ended by itself within 1.5 s, status $kod"
+    fi
+    pid=""
+    if grep -v -x 'This plugin does not support propagateSizeHints()' "$log" >"$log.jine"; then
+        chyba "$co: the program wrote:"
+        cat "$log.jine" >&2
+    fi
+}
+bajty() { od -An -tx1 -v "$1" 2>/dev/null | tr -d ' \n'; }
+prava() { stat -c %a "$1" 2>/dev/null; }
+vychozi=06000000ff00000000000000
+# 8 queens, blue queens, grey lines.
+vlastni=080000000000ff0080808000
+
+# From a terminal the settings are in the working directory, and the home
+# is left alone.
+mkdir -p "$tmp/terminal/prace" "$tmp/terminal/domov"
+spust "terminal start" "$tmp/terminal/prace" HOME="$tmp/terminal/domov" "$bin"
+[ "$(bajty "$tmp/terminal/prace/damy.conf")" = "$vychozi" ] \
+    || chyba "terminal start: damy.conf in the working directory does not hold the defaults"
+[ -z "$(ls -A "$tmp/terminal/domov")" ] || chyba "terminal start: the home is not left alone: $(ls -A "$tmp/terminal/domov")"
+
+# From the menu: the entry's Exec, run in the home as a desktop runs it, and
+# the settings in the configuration directory. A case a line: its name,
+# XDG_CONFIG_HOME ("-" unset; @ is the case's own directory), where damy.conf
+# has to be, whether other settings are there before, and the directories
+# the launcher makes, which have to be 0700 as the XDG rules ask.
+exec_menu=$(hodnota Exec)
+case $exec_menu in
+    *[[:space:]%]* | [!/]*) chyba "Exec=$exec_menu is not one absolute path without arguments" ;;
+    *)
+        [ -x "$koren$exec_menu" ] || chyba "Exec=$exec_menu is not installed as an executable"
+        while IFS='|' read -r co xdg cil pred nove; do
+            d=$tmp/menu-$behu
+            mkdir -p "$d/domov"
+            promenne=(HOME="$d/domov")
+            [ "$xdg" = - ] || promenne+=(XDG_CONFIG_HOME="${xdg//@/$d}")
+            cil=${cil//@/$d}
+            obsah=$vychozi
+            if [ "$pred" = ano ]; then
+                (umask 077 && mkdir -p "$cil")
+                # Four bytes more, which a save cuts off: the file is then
+                # read there and written back there.
+                printf '\010\0\0\0\0\0\377\0\200\200\200\0ABCD' >"$cil/damy.conf"
+                obsah=$vlastni
+            fi
+            spust "menu start, $co" "$d/domov" "${promenne[@]}" "$koren$exec_menu"
+            [ "$(bajty "$cil/damy.conf")" = "$obsah" ] \
+                || chyba "menu start, $co: $cil/damy.conf holds '$(bajty "$cil/damy.conf")', not $obsah"
+            [ ! -e "$d/domov/damy.conf" ] || chyba "menu start, $co: damy.conf at the top of the home"
+            for n in $nove; do
+                n=${n//@/$d}
+                [ "$(prava "$n")" = 700 ] || chyba "menu start, $co: $n is '$(prava "$n")', not 700"
+            done
+        done <<'PRIPADY'
+XDG_CONFIG_HOME unset, nothing there yet|-|@/domov/.config/ravelka|ne|@/domov/.config @/domov/.config/ravelka
+XDG_CONFIG_HOME set, other settings there|@/konfigurace|@/konfigurace/ravelka|ano|
+XDG_CONFIG_HOME set, not there yet|@/konfigurace|@/konfigurace/ravelka|ne|@/konfigurace @/konfigurace/ravelka
+XDG_CONFIG_HOME empty, so unused||@/domov/.config/ravelka|ne|@/domov/.config @/domov/.config/ravelka
+XDG_CONFIG_HOME relative, so unused|konfigurace|@/domov/.config/ravelka|ne|@/domov/.config @/domov/.config/ravelka
+PRIPADY
+        ;;
+esac
 
 if [ "$chyby" -ne 0 ]; then
     echo "$chyby failed" >&2

@@ -1,0 +1,61 @@
+#!/bin/sh
+# SPDX-FileCopyrightText: 2026 Ravelka contributors
+# SPDX-License-Identifier: MIT
+#
+# Installs those of the given Debian packages that are missing, with apt-get,
+# as root or through sudo. When everything is there it says nothing and needs
+# neither root nor sudo.
+#
+#   tools/doinstaluj.sh PACKAGE...
+#
+# Without a way to root (an ordinary user, no sudo or no sudo rights) it names
+# the missing packages and the command to run as root, and fails.
+set -eu
+
+[ "$#" -gt 0 ] || exit 0
+
+if ! command -v dpkg-query >/dev/null 2>&1; then
+    echo "No dpkg-query here, so these packages were not checked (install them yourself):"
+    echo "  $*"
+    exit 0
+fi
+
+# One query for all; a package apt has never heard of prints nothing here
+# and so counts as missing.
+nainstalovane=$(dpkg-query -W -f='${Package} ${Status}\n' "$@" 2>/dev/null \
+    | sed -n 's/ install ok installed$//p') || true
+chybi=""
+for balik in "$@"; do
+    case " $chybi " in *" $balik "*) continue ;; esac
+    printf '%s\n' "$nainstalovane" | grep -qxF "$balik" || chybi="$chybi $balik"
+done
+chybi=${chybi# }
+[ -n "$chybi" ] || exit 0
+
+# Root as it is; otherwise sudo, without a password, or with one typed at
+# the terminal sudo reads it from. A sudo that turns the user down at its
+# prompt ends here too, with the message below.
+if [ "$(id -u)" -eq 0 ]; then
+    jako_root=""
+elif command -v sudo >/dev/null 2>&1 \
+    && { sudo -n true 2>/dev/null || { [ -t 0 ] && (: </dev/tty) 2>/dev/null && sudo -v; }; }; then
+    jako_root="sudo"
+else
+    cat >&2 <<EOF
+These Debian packages are missing:
+  $chybi
+Installing them needs root, and this user ($(id -un)) has no sudo to do it.
+Run this as root (su - asks for root's password), then make again:
+  apt-get update && apt-get install -y $chybi
+EOF
+    exit 1
+fi
+
+echo "Installing: $chybi"
+# sudo clears the environment, so the front end goes on its command line.
+# $jako_root (empty or sudo) and the list of packages split into words.
+# shellcheck disable=SC2086
+set -- $jako_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=1200
+"$@" update
+# shellcheck disable=SC2086
+"$@" install -y $chybi
