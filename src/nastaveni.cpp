@@ -3,6 +3,7 @@
 #include "nastaveni.h"
 #include "nastaveni_soubor.h"
 #include "platforma/soubor.h"
+#include "platforma/uloziste.h"
 
 #include <QString>
 
@@ -18,7 +19,7 @@ using namespace NastaveniSoubor;
 
 namespace {
 
-TZobrazeniZpravy Zobrazeni = &ZobrazZpravu;
+TZobrazeniZpravy Zobrazeni = static_cast<TZobrazeniZpravy>(&ZobrazZpravu);
 
 // Records are little-endian whatever the host's byte order.
 uint32_t CtiZaznam(TSoubor &Soubor)
@@ -87,12 +88,13 @@ void NastaveniSoubor::UlozNastaveni()
     } catch (const ESoubor &Chyba) {
         throw ENastaveni(Chyba.what());
     }
+    ZachovejUloziste();
 }
 
 TZobrazeniZpravy NastaveniSoubor::NastavZobrazeniZpravy(TZobrazeniZpravy NoveZobrazeni)
 {
     const TZobrazeniZpravy Predchozi = Zobrazeni;
-    Zobrazeni = NoveZobrazeni != nullptr ? NoveZobrazeni : &ZobrazZpravu;
+    Zobrazeni = NoveZobrazeni != nullptr ? NoveZobrazeni : static_cast<TZobrazeniZpravy>(&ZobrazZpravu);
     return Predchozi;
 }
 
@@ -120,4 +122,10 @@ void FinalizujNastaveni()
     } catch (const ENastaveni &) {
         Upozorni(QStringLiteral("Nepodařilo se uložit nastavení,\r\npříště použiji výchozí"));
     }
+}
+
+void ZmenaNastaveni()
+{
+    if (UkladatKazdouZmenu())
+        FinalizujNastaveni();
 }

@@ -27,3 +27,7 @@ void InicializujNastaveni();
 // Exit hook: saves the values to damy.conf in the current directory, warning
 // when that fails. Runs after both windows have been destroyed.
 void FinalizujNastaveni();
+// The values have just been changed (the dialog accepted, the defaults
+// restored). Where the program may end without its exit, in the browser, they
+// are saved at once, as the exit hook saves them; elsewhere nothing happens.
+void ZmenaNastaveni();

@@ -10,16 +10,40 @@
 #include <QTranslator>
 
 #include <exception>
+#include <utility>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 namespace {
 
+std::function<int(int)> PoSmycce; // browser only: what follows the loop
+
+void UkonciBeh(int Vysledek)
+{
+    QCoreApplication::exit(Vysledek);
+#ifdef __EMSCRIPTEN__
+    // exit() ends no loop in the page: the program's end runs from here.
+    if (PoSmycce) {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [Vysledek] {
+                if (const auto Potom = std::exchange(PoSmycce, {}))
+                    emscripten_force_exit(Potom(Vysledek));
+            },
+            Qt::QueuedConnection);
+    }
+#endif
+}
+
 void OhlasChybu(const QString &Popis)
 {
-    const int Volba =
-        ZobrazZpravu(QStringLiteral("Chyba"), Popis + QStringLiteral("\r\nPokračovat? Ne ukončí program."),
-                     TTypZpravy::Dotaz, TTlacitko::Ano | TTlacitko::Ne, TTlacitko::Ano);
-    if (Volba == mrNo)
-        QCoreApplication::exit(1);
+    ZobrazZpravu(QStringLiteral("Chyba"), Popis + QStringLiteral("\r\nPokračovat? Ne ukončí program."),
+                 TTypZpravy::Dotaz, TTlacitko::Ano | TTlacitko::Ne, TTlacitko::Ano, [](int Volba) {
+                     if (Volba == mrNo)
+                         UkonciBeh(1);
+                 });
 }
 
 } // namespace
@@ -64,4 +88,18 @@ void OdpojQSettings()
     for (const QSettings::Format Format : {QSettings::NativeFormat, QSettings::IniFormat})
         for (const QSettings::Scope Rozsah : {QSettings::UserScope, QSettings::SystemScope})
             QSettings::setPath(Format, Rozsah, NeexistujiciAdresar);
+}
+
+int SpustSmycku(bool Spustit, std::function<int(int Vysledek)> Potom)
+{
+#ifdef __EMSCRIPTEN__
+    PoSmycce = std::move(Potom);
+    // Closing the main window ends the program, as on the desktop.
+    QObject::connect(qApp, &QGuiApplication::lastWindowClosed, qApp, [] { UkonciBeh(0); }, Qt::QueuedConnection);
+    if (!Spustit)
+        UkonciBeh(0);
+    return QApplication::exec(); // returns to the browser, never here
+#else
+    return Potom(Spustit ? QApplication::exec() : 0);
+#endif
 }
