@@ -20,6 +20,15 @@ namespace {
 
 std::function<int(int)> PoSmycce; // browser only: what follows the loop
 
+#ifdef __EMSCRIPTEN__
+// The page says that the program has ended, and offers to start it again.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables,modernize-use-trailing-return-type)
+EM_JS(void, OznamKonecJs, (int Kod), {
+    if (typeof window.ravelkaSkoncil === 'function')
+        window.ravelkaSkoncil(Kod);
+});
+#endif
+
 void UkonciBeh(int Vysledek)
 {
     QCoreApplication::exit(Vysledek);
@@ -29,8 +38,11 @@ void UkonciBeh(int Vysledek)
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [Vysledek] {
-                if (const auto Potom = std::exchange(PoSmycce, {}))
-                    emscripten_force_exit(Potom(Vysledek));
+                if (const auto Potom = std::exchange(PoSmycce, {})) {
+                    const int Kod = Potom(Vysledek);
+                    OznamKonecJs(Kod);
+                    emscripten_force_exit(Kod);
+                }
             },
             Qt::QueuedConnection);
     }
