@@ -174,7 +174,7 @@ class Prohlizec:
             f'--user-data-dir={self.slozka}', '--remote-debugging-port=0',
             # WebGL, which Qt draws through, in software.
             '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
-            f'--window-size={sirka},{vyska}', f'--lang={jazyk}', 'about:blank',
+            f'--window-size={sirka},{vyska}', f'--lang={jazyk}', f'--accept-lang={jazyk}', 'about:blank',
         ]
         # The sandbox needs user namespaces, which root is denied them in.
         if os.geteuid() == 0:
