@@ -34,6 +34,14 @@ class Obsluha(http.server.SimpleHTTPRequestHandler):
             super().log_message(format, *args)
 
 
+class Server(http.server.ThreadingHTTPServer):
+    def handle_error(self, request, client_address):
+        # A browser that reloads or leaves drops its downloads midway.
+        if isinstance(sys.exc_info()[1], ConnectionError):
+            return
+        super().handle_error(request, client_address)
+
+
 def main():
     volby = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     volby.add_argument('--port', type=int, default=8000)
@@ -41,7 +49,7 @@ def main():
     volby.add_argument('adresar', nargs='?', default='build-web')
     argumenty = volby.parse_args()
     obsluha = functools.partial(Obsluha, directory=argumenty.adresar)
-    with http.server.ThreadingHTTPServer(('127.0.0.1', argumenty.port), obsluha) as server:
+    with Server(('127.0.0.1', argumenty.port), obsluha) as server:
         server.hlasit = not argumenty.tise
         print(f'http://127.0.0.1:{server.server_address[1]}/', flush=True)
         try:

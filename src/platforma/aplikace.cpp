@@ -31,9 +31,12 @@ EM_JS(void, OznamKonecJs, (int Kod), {
 
 void UkonciBeh(int Vysledek)
 {
+#ifndef __EMSCRIPTEN__
     QCoreApplication::exit(Vysledek);
-#ifdef __EMSCRIPTEN__
-    // exit() ends no loop in the page: the program's end runs from here.
+#else
+    // No exit(): the loop of exec() has gone with its frame when exec()
+    // handed the page back to the browser, and exit() would write to it. The
+    // program's end runs from here instead.
     if (PoSmycce) {
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
@@ -106,7 +109,9 @@ int SpustSmycku(bool Spustit, std::function<int(int Vysledek)> Potom)
 {
 #ifdef __EMSCRIPTEN__
     PoSmycce = std::move(Potom);
-    // Closing the main window ends the program, as on the desktop.
+    // Closing the main window ends the program, as on the desktop, but not
+    // through Qt's own quit, which would end that loop (UkonciBeh).
+    QGuiApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(qApp, &QGuiApplication::lastWindowClosed, qApp, [] { UkonciBeh(0); }, Qt::QueuedConnection);
     if (!Spustit)
         UkonciBeh(0);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "platforma/modalni.h"
 
+#include <QApplication>
 #include <QDialog>
 
 #include <utility>
@@ -48,6 +49,11 @@ void ZobrazModalne(QDialog &Okno, TPokracovani Pokracovani)
                 Okno.setWindowModality(Puvodni);
                 Okno.setAttribute(Qt::WA_SetWindowModality, NastavenaPuvodne);
             }
+            // Boxes open side by side here, not one inside another's loop: the
+            // keyboard goes on to the one now on top, as it would after a
+            // nested loop had ended, not to a window blocked under it.
+            if (QWidget *Navrchu = QApplication::activeModalWidget())
+                Navrchu->activateWindow();
             if (Pokracovani)
                 Pokracovani(Vysledek);
         },

@@ -6,6 +6,7 @@ and a PNG reader for the screenshots."""
 import base64
 import json
 import os
+import select
 import shutil
 import socket
 import struct
@@ -68,34 +69,33 @@ class WebSocket:
         self._posli_ramec(0x1, text.encode())
 
     def prijmi(self, cas=None):
-        """The next text message; None when nothing came within cas seconds."""
-        self.spojeni.settimeout(cas)
+        """The next text message; None when nothing began to come within cas
+        seconds. A message once begun is read whole."""
+        if cas is not None and not self.zbytek:
+            pripravene, _, _ = select.select([self.spojeni], [], [], cas)
+            if not pripravene:
+                return None
         zprava = b''
-        try:
-            while True:
-                prvni, druhy = self._cti(2)
-                kod, delka = prvni & 0x0F, druhy & 0x7F
-                if delka == 126:
-                    delka = struct.unpack('!H', self._cti(2))[0]
-                elif delka == 127:
-                    delka = struct.unpack('!Q', self._cti(8))[0]
-                maska = self._cti(4) if druhy & 0x80 else None
-                data = self._cti(delka)
-                if maska:
-                    data = bytes(b ^ maska[i % 4] for i, b in enumerate(data))
-                if kod == 0x9:
-                    self._posli_ramec(0xA, data)
-                    continue
-                if kod == 0x8:
-                    raise ChybaProhlizece('WebSocket closed by the browser')
-                if kod in (0x0, 0x1, 0x2):
-                    zprava += data
-                    if prvni & 0x80:
-                        return zprava.decode()
-        except socket.timeout:
-            return None
-        finally:
-            self.spojeni.settimeout(60)
+        while True:
+            prvni, druhy = self._cti(2)
+            kod, delka = prvni & 0x0F, druhy & 0x7F
+            if delka == 126:
+                delka = struct.unpack('!H', self._cti(2))[0]
+            elif delka == 127:
+                delka = struct.unpack('!Q', self._cti(8))[0]
+            maska = self._cti(4) if druhy & 0x80 else None
+            data = self._cti(delka)
+            if maska:
+                data = bytes(b ^ maska[i % 4] for i, b in enumerate(data))
+            if kod == 0x9:
+                self._posli_ramec(0xA, data)
+                continue
+            if kod == 0x8:
+                raise ChybaProhlizece('WebSocket closed by the browser')
+            if kod in (0x0, 0x1, 0x2):
+                zprava += data
+                if prvni & 0x80:
+                    return zprava.decode()
 
     def zavri(self):
         try:
