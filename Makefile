@@ -9,6 +9,10 @@
 # make package  build the .deb in build/
 # make windows  build ravelka.exe and its zip in build-win/ (a static Qt for
 #               Windows is built once per machine into the user's cache)
+# make web      build the page for the browser in build-web/ (a static Qt for
+#               WebAssembly is built once per machine into the user's cache)
+# make web-serve  serve build-web/ on http://127.0.0.1:$(PORT)/ with the
+#               headers the page needs
 
 DEBIAN_PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-translations-l10n \
 	xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core libxkbcommon-dev \
@@ -19,11 +23,16 @@ DEBIAN_PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-translations-l10n 
 WINDOWS_PACKAGES := mingw-w64 g++-mingw-w64-x86-64-posix wine wine64 fonts-wine \
 	doctest-dev zip ninja-build perl patch
 DEBIAN_PACKAGES += $(WINDOWS_PACKAGES)
+# The web build: Debian's emscripten with binaryen and node for its tools,
+# chromium for its tests.
+WEB_PACKAGES := emscripten binaryen nodejs chromium ninja-build patch dpkg-dev
+DEBIAN_PACKAGES += $(WEB_PACKAGES)
 JOBS ?= $(shell nproc)
+PORT ?= 8000
 CMAKE_FLAGS ?=
 CTEST := ctest --output-on-failure --no-tests=error -j $(JOBS)
 
-.PHONY: all deps build run check test test-plain lint test-asan test-tsan test-fuzz test-windows windows bench package clean
+.PHONY: all deps build run check test test-plain lint test-asan test-tsan test-fuzz test-windows windows web web-serve test-web bench package clean
 
 all: build
 
@@ -53,7 +62,7 @@ run: build
 
 check: test-plain
 
-test: test-plain lint test-asan test-tsan test-fuzz test-windows
+test: test-plain lint test-asan test-tsan test-fuzz test-windows test-web
 
 test-plain: build
 	cd build && $(CTEST)
@@ -98,6 +107,22 @@ windows: deps
 test-windows: windows
 	cd build-win && $(CTEST)
 
+# emscripten against the cached static Qt for WebAssembly; Qt's CMake finds
+# emscripten through the emsdk stand-in in that Qt's prefix.
+WEB_ENV = EMSDK="$$qt/emsdk" EMSCRIPTEN=/usr/share/emscripten NODE_PATH=/usr/share/nodejs
+web: deps
+	qt=$$(web/postav_qt.sh $(JOBS)) && \
+	$(WEB_ENV) cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release \
+		-DCMAKE_TOOLCHAIN_FILE="$$qt/lib/cmake/Qt6/qt.toolchain.cmake" -DQT_HOST_PATH=/usr \
+		-DQT_HOST_PATH_CMAKE_DIR=/usr/lib/$$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake && \
+	$(WEB_ENV) cmake --build build-web -j $(JOBS)
+
+web-serve: web
+	python3 web/server.py --port $(PORT) build-web
+
+test-web: web
+	cd build-web && $(CTEST)
+
 # -O2 as Debian builds its packages, so the figures are those of the program shipped.
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
@@ -110,4 +135,4 @@ package: build
 	cd build && cpack -G DEB --config CPackConfig.cmake
 
 clean:
-	rm -rf build build-asan build-tsan build-fuzz build-bench build-win
+	rm -rf build build-asan build-tsan build-fuzz build-bench build-win build-web

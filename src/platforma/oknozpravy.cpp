@@ -52,7 +52,12 @@ TOknoZpravy::TOknoZpravy(const QString &Titulek, const QString &Text, TTypZpravy
             continue;
         QAbstractButton *Button = addButton(StandardniTlacitko(Tlacitko));
         const int Kod = VysledekTlacitka(Tlacitko);
-        connect(Button, &QAbstractButton::clicked, this, [this, Kod] { FVysledek = Kod; });
+        // Said before the box closes (QAbstractButton::clicked reaches this
+        // object only after it has), so whoever hears of the close reads it.
+        connect(this, &QMessageBox::buttonClicked, this, [this, Button, Kod](QAbstractButton *Stisknute) {
+            if (Stisknute == Button)
+                FVysledek = Kod;
+        });
         if (Tlacitko == Vychozi)
             setDefaultButton(StandardniTlacitko(Tlacitko));
     }

@@ -336,6 +336,16 @@ def pripad_boxy_nad_okny(s):
         s.selhani('Storno did not close the dialog')
     s.over_mrizku(15)
 
+    # "Ne" to the question keeps the program.
+    s.menu(MENU_ULOHA, POLOZKA_KONEC)
+    s.cekej_zpravu(DOTAZ)
+    s.p.klavesa('Tab')
+    s.odpovez('Enter')
+    time.sleep(0.5)
+    if s.p.js('window.ravelka.stav') != 'bezi':
+        s.selhani('"Ne" ended the program')
+    s.over_mrizku(15)
+
     for pokus in range(3):
         s.p.js('window.zpravyTestu = []')
         for _ in range(POCTU):
