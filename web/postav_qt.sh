@@ -57,7 +57,6 @@ hlavni() {
         -DFEATURE_printsupport=OFF
         -DFEATURE_concurrent=OFF
         -DFEATURE_xml=OFF
-        -DFEATURE_openglwidgets=OFF
         -DFEATURE_jpeg=OFF
         -DFEATURE_icu=OFF
         -DFEATURE_glib=OFF
