@@ -105,10 +105,10 @@ void OdpojQSettings()
             QSettings::setPath(Format, Rozsah, NeexistujiciAdresar);
 }
 
-int SpustSmycku(bool Spustit, std::function<int(int Vysledek)> Potom)
+int SpustSmycku(bool Spustit, const std::function<int(int Vysledek)> &Potom)
 {
 #ifdef __EMSCRIPTEN__
-    PoSmycce = std::move(Potom);
+    PoSmycce = Potom;
     // Closing the main window ends the program, as on the desktop, but not
     // through Qt's own quit, which would end that loop (UkonciBeh).
     QGuiApplication::setQuitOnLastWindowClosed(false);

@@ -37,4 +37,4 @@ void OdpojQSettings();
 // page owns the loop and exec() never returns: Potom runs from the loop once
 // the last window has closed or the error box has ended the program, and the
 // page then ends the program with its result instead of returning.
-int SpustSmycku(bool Spustit, std::function<int(int Vysledek)> Potom);
+int SpustSmycku(bool Spustit, const std::function<int(int Vysledek)> &Potom);
