@@ -4,6 +4,7 @@
 
 #include "platforma/zprava.h"
 
+#include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QSettings>
@@ -66,6 +67,12 @@ void OhlasChybu(const QString &Popis)
 TAplikace::TAplikace(int &argc, char **argv)
     : QApplication(argc, argv)
 {
+#ifdef __EMSCRIPTEN__
+    // Qt for WebAssembly draws its own text at 12 points, larger than a
+    // desktop's: the dialog's list then shows the two-digit counts cut to
+    // "…". The desktop's size, in the font that comes with the page.
+    setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+#endif
 }
 
 bool TAplikace::notify(QObject *Prijemce, QEvent *Udalost)

@@ -25,20 +25,20 @@ KOREN = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__
 # The page at 1280 × 800: the main window fills it, so its menu, toolbar and
 # board lie where they do; the dialog and the picker are placed by Qt alike
 # every time (its fonts come with the program).
-MENU_ULOHA = (32, 11)
-MENU_NASTAVENI = (110, 11)
-POLOZKA_UPRAVIT = (130, 37)
-POLOZKA_KONEC = (50, 121)
-TLACITKO_NOVA = (16, 37)
-TLACITKO_DALSI = (41, 37)
-TLACITKO_POCET = (66, 37)
-DIALOG_STRANA_POCET = (861, 269)
-DIALOG_STRANA_BARVY = (930, 269)
-DIALOG_SEZNAM = (1015, 352)
-DIALOG_SWATCH_DAM = (949, 331)
-DIALOG_ZMENIT_DAM = (1114, 333)
+MENU_ULOHA = (20, 9)
+MENU_NASTAVENI = (88, 9)
+POLOZKA_UPRAVIT = (110, 29)
+POLOZKA_KONEC = (50, 97)
+TLACITKO_NOVA = (15, 33)
+TLACITKO_DALSI = (41, 33)
+TLACITKO_POCET = (66, 33)
+DIALOG_STRANA_POCET = (855, 267)
+DIALOG_STRANA_BARVY = (914, 267)
+DIALOG_SEZNAM = (1015, 345)
+DIALOG_SWATCH_DAM = (949, 326)
+DIALOG_ZMENIT_DAM = (1113, 328)
 DIALOG_OK = (1102, 419)
-DIALOG_STORNO = (1193, 419)
+DIALOG_STORNO = (1192, 419)
 DIALOG_TITULEK = (1000, 240)
 AKTIVNI_TITULEK = (48, 140, 198)
 
@@ -259,7 +259,7 @@ def pripad_barvy(s):
     s.klik(DIALOG_ZMENIT_DAM, 1.0)
     # The picker over the dialog: its basic colours hold pure blue.
     obr = s.snimek()
-    modra = next(((x, y) for y in range(100, 500, 2) for x in range(600, 1000, 2)
+    modra = next(((x, y) for y in range(60, obr.vyska - 40, 2) for x in range(0, obr.sirka, 2)
                   if obr.pixel(x, y) == MODRA), None)
     if modra is None:
         s.selhani('no colour picker with a blue swatch')
