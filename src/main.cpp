@@ -8,8 +8,6 @@
 #include "platforma/uloziste.h"
 #include "platforma/vlakno.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 
 int main(int argc, char *argv[])
@@ -49,8 +47,7 @@ int main(int argc, char *argv[])
         if (!UvolniDokonceneVlakna()) {
             // Counts are still running: end without waiting for them. Nothing is
             // left to save, and destroying a running thread would abort.
-            std::fflush(nullptr);
-            std::_Exit(Vysledek);
+            UkonciProces(Vysledek);
         }
         return Vysledek;
     });

@@ -10,6 +10,8 @@
 #include <QSettings>
 #include <QTranslator>
 
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <utility>
 
@@ -42,11 +44,8 @@ void UkonciBeh(int Vysledek)
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [Vysledek] {
-                if (const auto Potom = std::exchange(PoSmycce, {})) {
-                    const int Kod = Potom(Vysledek);
-                    OznamKonecJs(Kod);
-                    emscripten_force_exit(Kod);
-                }
+                if (const auto Potom = std::exchange(PoSmycce, {}))
+                    UkonciProces(Potom(Vysledek));
             },
             Qt::QueuedConnection);
     }
@@ -126,4 +125,16 @@ int SpustSmycku(bool Spustit, const std::function<int(int Vysledek)> &Potom)
 #else
     return Potom(Spustit ? QApplication::exec() : 0);
 #endif
+}
+
+void UkonciProces(int Kod)
+{
+    std::fflush(nullptr);
+#ifdef __EMSCRIPTEN__
+    OznamKonecJs(Kod);
+    // Ends the worker threads too, unlike a plain exit while the page's loop
+    // keeps the program alive.
+    emscripten_force_exit(Kod);
+#endif
+    std::_Exit(Kod);
 }

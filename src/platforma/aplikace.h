@@ -38,3 +38,7 @@ void OdpojQSettings();
 // the last window has closed or the error box has ended the program, and the
 // page then ends the program with its result instead of returning.
 int SpustSmycku(bool Spustit, const std::function<int(int Vysledek)> &Potom);
+
+// Ends the process at once with Kod: no destructor runs and no thread is
+// waited for. In the browser the page then says that the program has ended.
+[[noreturn]] void UkonciProces(int Kod);

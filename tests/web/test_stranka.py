@@ -386,6 +386,21 @@ def pripad_boxy_nad_okny(s):
     s.zadny_box(2.0)
     s.over_mrizku(15)
 
+    # "Ano" while counts still run: the program ends without their results.
+    s.klik(TLACITKO_NOVA)
+    for _ in range(POCTU):
+        s.klik(TLACITKO_POCET, 0.05)
+    s.menu(MENU_ULOHA, POLOZKA_KONEC, 0.05)
+    s.odpovez('Enter')
+    try:
+        s.p.cekej(lambda: s.p.js('window.ravelka.stav') == 'konec', cas=20, popis='the end while counting')
+    except ChybaProhlizece:
+        s.snimek()
+        s.selhani('the program did not end while counts ran')
+    time.sleep(1.0)
+    if s.p.js('window.ravelka.stav') != 'konec':
+        s.selhani('the page left its end')
+
 
 def pripad_bez_hlavicek(s):
     """A server without the isolation headers: the page says what it needs."""
