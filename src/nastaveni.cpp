@@ -112,6 +112,9 @@ void InicializujNastaveni()
     } catch (const ENastaveni &) {
         Upozorni(QStringLiteral("Nepodařilo se načíst nastavení,\r\npoužiji výchozí"));
         ObnovVychozi();
+        // A change too: in the browser the next visit then starts from them
+        // without the warning, as the next start does after an exit.
+        ZmenaNastaveni();
     }
 }
 

@@ -238,9 +238,9 @@ def pripad_prvni_navsteva(s):
     # The box is gone and the board with it is back.
     s.over_damy(RESENI_6[1], CERVENA)
     s.zadny_box(1.0)
-    # Nothing was saved: nothing was changed, and the program has not ended.
-    if s.idb_soubor() is not None:
-        s.selhani('damy.conf was written without a change')
+    # The defaults taken after the warning are stored at once, and stepping
+    # or counting changes nothing.
+    s.cekej_idb([6, 0, 0, 0, 255, 0, 0, 0, 0, 0, 0, 0])
 
 
 def pripad_barvy(s):
