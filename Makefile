@@ -10,6 +10,10 @@
 # make package  build the .deb in build/
 # make windows  build ravelka.exe and its zip in build-win/ (a static Qt for
 #               Windows is built once per machine into the user's cache)
+# make web      build the page for the browser in build-web/ (a static Qt for
+#               WebAssembly is built once per machine into the user's cache)
+# make web-serve  serve build-web/ on http://127.0.0.1:$(PORT)/ with the
+#               headers the page needs
 
 # The Debian packages, in sets by what needs them. Each goal installs the sets
 # it needs (the table below) in one apt-get run, and nothing when they are all
@@ -35,6 +39,11 @@ WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix ninja-build perl patch dpkg-dev \
 # The Windows build's tests: wine, and for the zip's test its listing and the
 # icon resources of the program.
 WINE_PACKAGES := wine wine64 fonts-wine unzip icoutils
+# make web: Debian's emscripten with binaryen and node for its tools, the
+# static Qt's build from Debian's source.
+WEB_PACKAGES := emscripten binaryen nodejs ninja-build patch dpkg-dev
+# The web build's tests: the page in headless Chromium.
+WEB_TEST_PACKAGES := chromium python3
 BENCH_PACKAGES := libbenchmark-dev
 # cpack's .deb: dpkg-shlibdeps and file.
 PACKAGE_PACKAGES := dpkg-dev file
@@ -50,19 +59,23 @@ PACKAGES.test-tsan = $(PACKAGES.check)
 PACKAGES.test-fuzz = $(PACKAGES.check)
 PACKAGES.windows = $(BUILD_PACKAGES) $(WINDOWS_PACKAGES)
 PACKAGES.test-windows = $(BUILD_PACKAGES) $(TEST_PACKAGES) $(WINDOWS_PACKAGES) $(WINE_PACKAGES)
-PACKAGES.test = $(PACKAGES.test-windows)
+PACKAGES.web = $(BUILD_PACKAGES) $(WEB_PACKAGES)
+PACKAGES.web-serve = $(PACKAGES.web)
+PACKAGES.test-web = $(PACKAGES.web) $(WEB_TEST_PACKAGES)
+PACKAGES.test = $(PACKAGES.test-windows) $(PACKAGES.test-web)
 PACKAGES.bench = $(BUILD_PACKAGES) $(BENCH_PACKAGES)
 PACKAGES.package = $(BUILD_PACKAGES) $(PACKAGE_PACKAGES)
 PACKAGES.deps = $(BUILD_PACKAGES) $(TEST_PACKAGES) $(WINDOWS_PACKAGES) $(WINE_PACKAGES) \
-	$(BENCH_PACKAGES) $(PACKAGE_PACKAGES)
+	$(WEB_PACKAGES) $(WEB_TEST_PACKAGES) $(BENCH_PACKAGES) $(PACKAGE_PACKAGES)
 # What the goals of this run need together; plain make is make all.
 NEEDED_PACKAGES = $(foreach goal,$(or $(MAKECMDGOALS),all),$(PACKAGES.$(goal)))
 
 JOBS ?= $(shell nproc)
+PORT ?= 8000
 CMAKE_FLAGS ?=
 CTEST := ctest --output-on-failure --no-tests=error -j $(JOBS)
 
-.PHONY: all deps build run check test test-plain lint test-asan test-tsan test-fuzz test-windows windows bench package clean
+.PHONY: all deps build run check test test-plain lint test-asan test-tsan test-fuzz test-windows windows web web-serve test-web bench package clean
 
 all: build
 
@@ -85,7 +98,7 @@ run: deps
 
 check: test-plain
 
-test: test-plain lint test-asan test-tsan test-fuzz test-windows
+test: test-plain lint test-asan test-tsan test-fuzz test-windows test-web
 
 test-plain: build
 	cd build && $(CTEST)
@@ -130,6 +143,22 @@ windows: deps
 test-windows: windows
 	cd build-win && $(CTEST)
 
+# emscripten against the cached static Qt for WebAssembly; Qt's CMake finds
+# emscripten through the emsdk stand-in in that Qt's prefix.
+WEB_ENV = EMSDK="$$qt/emsdk" EMSCRIPTEN=/usr/share/emscripten NODE_PATH=/usr/share/nodejs
+web: deps
+	qt=$$(web/postav_qt.sh $(JOBS)) && \
+	$(WEB_ENV) cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release \
+		-DCMAKE_TOOLCHAIN_FILE="$$qt/lib/cmake/Qt6/qt.toolchain.cmake" -DQT_HOST_PATH=/usr \
+		-DQT_HOST_PATH_CMAKE_DIR=/usr/lib/$$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake && \
+	$(WEB_ENV) cmake --build build-web -j $(JOBS)
+
+web-serve: web
+	python3 web/server.py --port $(PORT) build-web
+
+test-web: web
+	cd build-web && $(CTEST)
+
 # -O2 as Debian builds its packages, so the figures are those of the program shipped.
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
@@ -142,4 +171,4 @@ package: build
 	cd build && cpack -G DEB --config CPackConfig.cmake
 
 clean:
-	rm -rf build build-asan build-tsan build-fuzz build-bench build-win
+	rm -rf build build-asan build-tsan build-fuzz build-bench build-win build-web

@@ -3,6 +3,7 @@
 #include "dialognastaveniu.h"
 
 #include "nastaveni.h"
+#include "platforma/modalni.h"
 #include "platforma/pristupnost.h"
 #include "platforma/umisteni.h"
 #include "platforma/vyberbarvy.h"
@@ -142,16 +143,20 @@ void TDialogNastaveni::tlacitkoZmenBarvuDamClick()
     dialogBarvy->setWindowTitle(QStringLiteral("Zvolte barvu dam"));
     // The colour in force, not the swatch's pending one.
     dialogBarvy->setCurrentColor(BarvaNaQColor(BarvaDam));
-    if (dialogBarvy->exec() == QDialog::Accepted)
-        SetBarvaDam(QColorNaBarvu(dialogBarvy->selectedColor()));
+    ZobrazModalne(*dialogBarvy, [this](int Vysledek) {
+        if (Vysledek == QDialog::Accepted)
+            SetBarvaDam(QColorNaBarvu(dialogBarvy->selectedColor()));
+    });
 }
 
 void TDialogNastaveni::TlacitkoZmenBarvuCarClick()
 {
     dialogBarvy->setWindowTitle(QStringLiteral("Zvolte barvu čar šachovnice"));
     dialogBarvy->setCurrentColor(BarvaNaQColor(BarvaCar));
-    if (dialogBarvy->exec() == QDialog::Accepted)
-        SetBarvaCar(QColorNaBarvu(dialogBarvy->selectedColor()));
+    ZobrazModalne(*dialogBarvy, [this](int Vysledek) {
+        if (Vysledek == QDialog::Accepted)
+            SetBarvaCar(QColorNaBarvu(dialogBarvy->selectedColor()));
+    });
 }
 
 void TDialogNastaveni::reject()

@@ -6,10 +6,10 @@
 #include "platforma/aplikace.h"
 #include "platforma/relace.h"
 #include "platforma/signaly.h"
+#include "platforma/uloziste.h"
 #include "platforma/vlakno.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include <memory>
 
 int main(int argc, char *argv[])
 {
@@ -29,36 +29,35 @@ int main(int argc, char *argv[])
     OdpojQSettings();
 
     // Loaded, and any warning closed, before a window exists.
+    PripravUloziste();
     InicializujNastaveni();
 
-    int Vysledek = 0;
-    {
-        TOknoProgramu Okno;
-        OknoProgramu = &Okno;
-        // Hidden until "Upravit..."; destroyed before the window it belongs to.
-        TDialogNastaveni Dialog(&Okno);
-        DialogNastaveni = &Dialog;
-        Okno.show();
-        // A signal or the session's end during the load warning ended only
-        // that box's loop.
-        if (!TUkonceniNaSignal::Pozadovano() && !TKonecRelace::Nastal())
-            Vysledek = QApplication::exec();
+    auto Okno = std::make_unique<TOknoProgramu>();
+    OknoProgramu = Okno.get();
+    // Hidden until "Upravit..."; destroyed before the window it belongs to.
+    auto Dialog = std::make_unique<TDialogNastaveni>(Okno.get());
+    DialogNastaveni = Dialog.get();
+    Okno->show();
+    // A signal or the session's end during the load warning ended only that
+    // box's loop: then the event loop does not run at all.
+    return SpustSmycku(!TUkonceniNaSignal::Pozadovano() && !TKonecRelace::Nastal(), [&](int Vysledek) {
         // Counts still running must not reach the windows any more, nor show
         // their results.
         UkonciSynchronizaci();
         DialogNastaveni = nullptr;
         OknoProgramu = nullptr;
-    }
-    // After the session's end they are saved already, and no one may be left
-    // to close a warning.
-    if (!TKonecRelace::Nastal())
-        FinalizujNastaveni();
+        Dialog.reset();
+        Okno.reset();
+        // After the session's end they are saved already, and no one may be
+        // left to close a warning.
+        if (!TKonecRelace::Nastal())
+            FinalizujNastaveni();
 
-    if (!UvolniDokonceneVlakna()) {
-        // Counts are still running: end without waiting for them. Nothing is
-        // left to save, and destroying a running thread would abort.
-        std::fflush(nullptr);
-        std::_Exit(Vysledek);
-    }
-    return Vysledek;
+        if (!UvolniDokonceneVlakna()) {
+            // Counts are still running: end without waiting for them. Nothing is
+            // left to save, and destroying a running thread would abort.
+            UkonciProces(Vysledek);
+        }
+        return Vysledek;
+    });
 }

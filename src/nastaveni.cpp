@@ -3,6 +3,7 @@
 #include "nastaveni.h"
 #include "nastaveni_soubor.h"
 #include "platforma/soubor.h"
+#include "platforma/uloziste.h"
 
 #include <QString>
 
@@ -19,7 +20,7 @@ using namespace NastaveniSoubor;
 
 namespace {
 
-TZobrazeniZpravy Zobrazeni = &ZobrazZpravu;
+TZobrazeniZpravy Zobrazeni = static_cast<TZobrazeniZpravy>(&ZobrazZpravu);
 
 // Records are little-endian whatever the host's byte order.
 uint32_t CtiZaznam(TSoubor &Soubor)
@@ -88,12 +89,13 @@ void NastaveniSoubor::UlozNastaveni()
     } catch (const ESoubor &Chyba) {
         throw ENastaveni(Chyba.what());
     }
+    ZachovejUloziste();
 }
 
 TZobrazeniZpravy NastaveniSoubor::NastavZobrazeniZpravy(TZobrazeniZpravy NoveZobrazeni)
 {
     const TZobrazeniZpravy Predchozi = Zobrazeni;
-    Zobrazeni = NoveZobrazeni != nullptr ? NoveZobrazeni : &ZobrazZpravu;
+    Zobrazeni = NoveZobrazeni != nullptr ? NoveZobrazeni : static_cast<TZobrazeniZpravy>(&ZobrazZpravu);
     return Predchozi;
 }
 
@@ -113,6 +115,9 @@ void InicializujNastaveni()
         // left: a session that ends while the warning is open saves them.
         ObnovVychozi();
         Upozorni(QStringLiteral("Nepodařilo se načíst nastavení,\r\npoužiji výchozí"));
+        // A change too: in the browser the next visit then starts from them
+        // without the warning, as the next start does after an exit.
+        ZmenaNastaveni();
     }
 }
 
@@ -134,4 +139,10 @@ bool UlozNastaveniTise()
         std::fprintf(stderr, "Ravelka: nepodařilo se uložit nastavení: %s\n", Chyba.what());
         return false;
     }
+}
+
+void ZmenaNastaveni()
+{
+    if (UkladatKazdouZmenu())
+        FinalizujNastaveni();
 }

@@ -33,3 +33,7 @@ void FinalizujNastaveni();
 // standard error, and the file keeps what it held. True when saved. May run
 // at any time, also while the start-up warning is open.
 bool UlozNastaveniTise();
+// The values have just been changed (the dialog accepted, the defaults
+// restored). Where the program may end without its exit, in the browser, they
+// are saved at once, as the exit hook saves them; elsewhere nothing happens.
+void ZmenaNastaveni();

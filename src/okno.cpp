@@ -8,6 +8,7 @@
 #include "dialognastaveniu.h"
 #include "nastaveni.h"
 #include "platforma/barva.h"
+#include "platforma/modalni.h"
 #include "platforma/pristupnost.h"
 #include "platforma/stavovyradek.h"
 #include "platforma/umisteni.h"
@@ -22,6 +23,8 @@
 #include <QTransform>
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <vector>
 
 TOknoProgramu *OknoProgramu = nullptr;
@@ -165,14 +168,16 @@ void TOknoProgramu::menuDalsiReseniClick()
         return;
     if (Resitel->NajdiDalsiReseni()) {
         JeReseni = true;
-    } else {
-        ZobrazZpravu(QStringLiteral("Upozornění"), QStringLiteral("Další řešení neexistují"),
-                     TTypZpravy::Informace, TTlacitko::OK, TTlacitko::OK);
-        JeReseni = false;
-        ZmenPovoleni(false);
-        Resitel.reset();
+        Zneplatni();
+        return;
     }
-    Zneplatni();
+    ZobrazZpravu(QStringLiteral("Upozornění"), QStringLiteral("Další řešení neexistují"), TTypZpravy::Informace,
+                 TTlacitko::OK, TTlacitko::OK, [this](int) {
+                     JeReseni = false;
+                     ZmenPovoleni(false);
+                     Resitel.reset();
+                     Zneplatni();
+                 });
 }
 
 void TOknoProgramu::MenuKonecClick()
@@ -185,7 +190,7 @@ void TOknoProgramu::menuOProgramuClick()
     ZobrazZpravu(QStringLiteral("O programu"),
                  QStringLiteral("Ravelka, program pro řešení úlohy o N dámách\r\n"
                                 "Vytvořili autoři Ravelky"),
-                 TTypZpravy::Informace, TTlacitko::Ano, TTlacitko::Ano);
+                 TTypZpravy::Informace, TTlacitko::Ano, TTlacitko::Ano, {});
 }
 
 void TOknoProgramu::menuCelkovyPocetClick()
@@ -200,18 +205,22 @@ void TOknoProgramu::menuUpravitClick()
     DialogNastaveni->SetPocetDam(PocetDam);
     DialogNastaveni->SetBarvaDam(BarvaDam);
     DialogNastaveni->SetBarvaCar(BarvaCar);
-    if (DialogNastaveni->exec() != mrOK)
-        return;
-    PocetDam = DialogNastaveni->GetPocetDam();
-    BarvaDam = DialogNastaveni->GetBarvaDam();
-    BarvaCar = DialogNastaveni->GetBarvaCar();
-    // Also when nothing was changed.
-    UkonciUlohu();
+    ZobrazModalne(*DialogNastaveni, [this](int Vysledek) {
+        if (Vysledek != mrOK || DialogNastaveni == nullptr)
+            return;
+        PocetDam = DialogNastaveni->GetPocetDam();
+        BarvaDam = DialogNastaveni->GetBarvaDam();
+        BarvaCar = DialogNastaveni->GetBarvaCar();
+        ZmenaNastaveni();
+        // Also when nothing was changed.
+        UkonciUlohu();
+    });
 }
 
 void TOknoProgramu::menuObnovitVychoziClick()
 {
     ObnovVychozi();
+    ZmenaNastaveni();
     UkonciUlohu();
 }
 
@@ -225,11 +234,11 @@ void TOknoProgramu::UkonciUlohu()
     Zneplatni();
 }
 
-void TOknoProgramu::FormCloseQuery(bool &MuzeZavrit)
+void TOknoProgramu::FormCloseQuery(const std::function<void(bool MuzeZavrit)> &Odpoved)
 {
-    MuzeZavrit = ZobrazZpravu(QStringLiteral("Dotaz"), QStringLiteral("Opravdu chceš skončit?"),
-                              TTypZpravy::Dotaz, TTlacitko::Ano | TTlacitko::Ne, TTlacitko::Ano)
-                 != mrNo;
+    ZobrazZpravu(QStringLiteral("Dotaz"), QStringLiteral("Opravdu chceš skončit?"), TTypZpravy::Dotaz,
+                 TTlacitko::Ano | TTlacitko::Ne, TTlacitko::Ano,
+                 [Odpoved](int Vysledek) { Odpoved(Vysledek != mrNo); });
 }
 
 bool TOknoProgramu::event(QEvent *Udalost)
@@ -256,16 +265,33 @@ void TOknoProgramu::VratFokus()
 
 void TOknoProgramu::closeEvent(QCloseEvent *Udalost)
 {
+    // The close that follows a yes given after the question's call returned.
+    if (FZavreniPotvrzeno) {
+        FZavreniPotvrzeno = false;
+        Udalost->accept();
+        return;
+    }
     // A second close request while the question is open is not a second question.
     if (FDotazOtevren) {
         Udalost->ignore();
         return;
     }
     FDotazOtevren = true;
-    bool MuzeZavrit = true;
-    FormCloseQuery(MuzeZavrit);
-    FDotazOtevren = false;
-    if (MuzeZavrit)
+    // An answer given inside the call (the question's own modal loop) decides
+    // this close; one given later, in the browser, closes the window anew.
+    const auto Odpoved = std::make_shared<std::optional<bool>>();
+    const auto Vraceno = std::make_shared<bool>(false);
+    FormCloseQuery([this, Odpoved, Vraceno](bool MuzeZavrit) {
+        FDotazOtevren = false;
+        if (!*Vraceno) {
+            *Odpoved = MuzeZavrit;
+        } else if (MuzeZavrit) {
+            FZavreniPotvrzeno = true;
+            close();
+        }
+    });
+    *Vraceno = true;
+    if (Odpoved->value_or(false))
         Udalost->accept();
     else
         Udalost->ignore();
@@ -347,7 +373,7 @@ TOknoProgramu::TPocetCelkem::TPocetCelkem(TStavovyRadek *_Stav)
     : Stav(_Stav)
     , N(PocetDam)
 {
-    NastavOnTerminate([this] { ZobrazVysledek(); });
+    NastavOnTerminate([this](const THotovo &Hotovo) { ZobrazVysledek(Hotovo); });
     start(); // all fields are set; the body may run
 }
 
@@ -416,12 +442,16 @@ void TOknoProgramu::TPocetCelkem::NastavProcenta()
         Stav->SetSimpleText(QStringLiteral("%1 %").arg(Procento));
 }
 
-void TOknoProgramu::TPocetCelkem::ZobrazVysledek()
+void TOknoProgramu::TPocetCelkem::ZobrazVysledek(const THotovo &Hotovo)
 {
     if (Stav)
         Stav->SetSimpleText(QStringLiteral("100 %"));
+    // The worker stays blocked until the box has closed; once released it
+    // ends and deletes itself, so nothing of it is touched after Hotovo.
     ZobrazZpravu(QStringLiteral("Celkový počet řešení"), Text, TTypZpravy::Informace, TTlacitko::OK,
-                 TTlacitko::OK);
-    if (Stav)
-        Stav->SetSimpleText(QString());
+                 TTlacitko::OK, [Stav = Stav, Hotovo](int) {
+                     if (Stav)
+                         Stav->SetSimpleText(QString());
+                     Hotovo();
+                 });
 }

@@ -12,6 +12,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 
 class QPainter;
@@ -60,7 +61,8 @@ public:
     void menuCelkovyPocetClick();
     void menuUpravitClick();
     void menuObnovitVychoziClick();
-    void FormCloseQuery(bool &MuzeZavrit);
+    // Asks whether the window may close and passes the answer to Odpoved.
+    void FormCloseQuery(const std::function<void(bool MuzeZavrit)> &Odpoved);
 
     void kresliciPanelPaint(QPainter &Platno);
     void NakresliSachovnici(QPainter &Platno, int Sirka, int Vyska) const;
@@ -86,6 +88,7 @@ private:
     std::unique_ptr<TResitel> Resitel;
     bool JeReseni = false;
     bool FDotazOtevren = false;
+    bool FZavreniPotvrzeno = false;
 };
 
 // Counts all solutions for the queen count in force when it was created: its
@@ -100,7 +103,7 @@ public:
 private:
     void Execute() override;
     void NastavProcenta();
-    void ZobrazVysledek();
+    void ZobrazVysledek(const THotovo &Hotovo);
 
     int32_t Procento = 0;
     QString Text;

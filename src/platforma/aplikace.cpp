@@ -4,23 +4,62 @@
 
 #include "platforma/zprava.h"
 
+#include <QFont>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QSettings>
 #include <QTranslator>
 
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
+#include <utility>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 namespace {
 
+std::function<int(int)> PoSmycce; // browser only: what follows the loop
+
+#ifdef __EMSCRIPTEN__
+// The page says that the program has ended, and offers to start it again.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables,modernize-use-trailing-return-type)
+EM_JS(void, OznamKonecJs, (int Kod), {
+    if (typeof window.ravelkaSkoncil === 'function')
+        window.ravelkaSkoncil(Kod);
+});
+#endif
+
+void UkonciBeh(int Vysledek)
+{
+#ifndef __EMSCRIPTEN__
+    QCoreApplication::exit(Vysledek);
+#else
+    // No exit(): the loop of exec() has gone with its frame when exec()
+    // handed the page back to the browser, and exit() would write to it. The
+    // program's end runs from here instead.
+    if (PoSmycce) {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [Vysledek] {
+                if (const auto Potom = std::exchange(PoSmycce, {}))
+                    UkonciProces(Potom(Vysledek));
+            },
+            Qt::QueuedConnection);
+    }
+#endif
+}
+
 void OhlasChybu(const QString &Popis)
 {
-    const int Volba =
-        ZobrazZpravu(QStringLiteral("Chyba"), Popis + QStringLiteral("\r\nPokračovat? Ne ukončí program."),
-                     TTypZpravy::Dotaz, TTlacitko::Ano | TTlacitko::Ne, TTlacitko::Ano);
-    if (Volba == mrNo)
-        QCoreApplication::exit(1);
+    ZobrazZpravu(QStringLiteral("Chyba"), Popis + QStringLiteral("\r\nPokračovat? Ne ukončí program."),
+                 TTypZpravy::Dotaz, TTlacitko::Ano | TTlacitko::Ne, TTlacitko::Ano, [](int Volba) {
+                     if (Volba == mrNo)
+                         UkonciBeh(1);
+                 });
 }
 
 } // namespace
@@ -28,6 +67,12 @@ void OhlasChybu(const QString &Popis)
 TAplikace::TAplikace(int &argc, char **argv)
     : QApplication(argc, argv)
 {
+#ifdef __EMSCRIPTEN__
+    // Qt for WebAssembly draws its own text at 12 points, larger than a
+    // desktop's: the dialog's list then shows the two-digit counts cut to
+    // "…". The desktop's size, in the font that comes with the page.
+    setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+#endif
 }
 
 bool TAplikace::notify(QObject *Prijemce, QEvent *Udalost)
@@ -73,4 +118,32 @@ void OdpojQSettings()
     for (const QSettings::Format Format : {QSettings::NativeFormat, QSettings::IniFormat})
         for (const QSettings::Scope Rozsah : {QSettings::UserScope, QSettings::SystemScope})
             QSettings::setPath(Format, Rozsah, NeexistujiciAdresar);
+}
+
+int SpustSmycku(bool Spustit, const std::function<int(int Vysledek)> &Potom)
+{
+#ifdef __EMSCRIPTEN__
+    PoSmycce = Potom;
+    // Closing the main window ends the program, as on the desktop, but not
+    // through Qt's own quit, which would end that loop (UkonciBeh).
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    QObject::connect(qApp, &QGuiApplication::lastWindowClosed, qApp, [] { UkonciBeh(0); }, Qt::QueuedConnection);
+    if (!Spustit)
+        UkonciBeh(0);
+    return QApplication::exec(); // returns to the browser, never here
+#else
+    return Potom(Spustit ? QApplication::exec() : 0);
+#endif
+}
+
+void UkonciProces(int Kod)
+{
+    std::fflush(nullptr);
+#ifdef __EMSCRIPTEN__
+    OznamKonecJs(Kod);
+    // Ends the worker threads too, unlike a plain exit while the page's loop
+    // keeps the program alive.
+    emscripten_force_exit(Kod);
+#endif
+    std::_Exit(Kod);
 }

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 
+#include <functional>
+
 // The application object. An exception that escapes an event handler does not
 // end the program: it is reported in an error box, where the user chooses to
 // go on or to end the program (the event loop then ends with exit code 1, so
@@ -34,3 +36,15 @@ void NastavIkonuProgramu();
 // Points every QSettings path at a place where no file can exist, so that
 // nothing is read from or written to disk through QSettings.
 void OdpojQSettings();
+
+// Runs the event loop (when Spustit) until the program is to end, then
+// Potom with the loop's exit code, and returns what Potom returns. On the
+// desktop that is QApplication::exec() followed by Potom. In the browser the
+// page owns the loop and exec() never returns: Potom runs from the loop once
+// the last window has closed or the error box has ended the program, and the
+// page then ends the program with its result instead of returning.
+int SpustSmycku(bool Spustit, const std::function<int(int Vysledek)> &Potom);
+
+// Ends the process at once with Kod: no destructor runs and no thread is
+// waited for. In the browser the page then says that the program has ended.
+[[noreturn]] void UkonciProces(int Kod);

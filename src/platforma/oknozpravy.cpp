@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "platforma/oknozpravy.h"
 
+#include "platforma/pristupnost.h"
+
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -50,10 +52,21 @@ TOknoZpravy::TOknoZpravy(const QString &Titulek, const QString &Text, TTypZpravy
             continue;
         QAbstractButton *Button = addButton(StandardniTlacitko(Tlacitko));
         const int Kod = VysledekTlacitka(Tlacitko);
-        connect(Button, &QAbstractButton::clicked, this, [this, Kod] { FVysledek = Kod; });
+        // Said before the box closes (QAbstractButton::clicked reaches this
+        // object only after it has), so whoever hears of the close reads it.
+        connect(this, &QMessageBox::buttonClicked, this, [this, Button, Kod](QAbstractButton *Stisknute) {
+            if (Stisknute == Button)
+                FVysledek = Kod;
+        });
         if (Tlacitko == Vychozi)
             setDefaultButton(StandardniTlacitko(Tlacitko));
     }
+}
+
+void TOknoZpravy::showEvent(QShowEvent *Udalost)
+{
+    QMessageBox::showEvent(Udalost);
+    OznamZpravu(windowTitle(), text());
 }
 
 void TOknoZpravy::keyPressEvent(QKeyEvent *Udalost)

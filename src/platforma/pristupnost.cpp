@@ -3,7 +3,23 @@
 #include "platforma/pristupnost.h"
 
 #include <QAccessibleWidget>
+#include <QString>
 #include <QWidget>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+namespace {
+
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables,modernize-use-trailing-return-type)
+EM_JS(void, OznamJs, (const char *Text), {
+    const Oblast = document.getElementById('oznameni');
+    if (Oblast)
+        Oblast.textContent = UTF8ToString(Text);
+});
+
+} // namespace
+#endif
 
 void NastavPristupnouRoli(QWidget &Prvek, QAccessible::Role Role)
 {
@@ -14,3 +30,13 @@ void NastavPristupnouRoli(QWidget &Prvek, QAccessible::Role Role)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(Stare));
     QAccessible::registerAccessibleInterface(new QAccessibleWidget(&Prvek, Role));
 } // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the cache owns the interface
+
+void OznamZpravu(const QString &Titulek, const QString &Text)
+{
+#ifdef __EMSCRIPTEN__
+    OznamJs((Titulek + QStringLiteral(": ") + Text).toUtf8().constData());
+#else
+    static_cast<void>(Titulek);
+    static_cast<void>(Text);
+#endif
+}

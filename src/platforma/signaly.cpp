@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "platforma/signaly.h"
 
-#ifndef _WIN32
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
@@ -25,10 +25,12 @@ bool TUkonceniNaSignal::Pozadovano()
     return UkonceniPozadovano;
 }
 
-#ifdef _WIN32
+#if defined(_WIN32) || defined(__EMSCRIPTEN__)
 
 // Windows sends none of these signals to a GUI program: the session's end
-// reaches it as a window message instead.
+// reaches it as a window message instead. A page in the browser gets none at
+// all (and the pipe's notifier would reach emscripten's socket layer, which
+// fails it at start).
 TUkonceniNaSignal::TUkonceniNaSignal(QObject *Rodic)
     : QObject(Rodic)
 {

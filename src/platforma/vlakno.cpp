@@ -58,40 +58,57 @@ private:
 
 const QEvent::Type TypVolani = static_cast<QEvent::Type>(QEvent::registerEventType());
 
-// One synchronised call. However the event ends (run, or dropped unrun
-// because its receiver is gone), the worker is released exactly once.
-class TVolani final : public QEvent
+// The release of one waiting worker, shared by every copy of its THotovo: the
+// first call releases it, and so does the end of the last copy.
+class TUvolneni final
 {
 public:
-    TVolani(const std::function<void()> &Metoda, TCekani &Cekani)
-        : QEvent(TypVolani)
-        , FMetoda(Metoda)
-        , FCekani(&Cekani)
+    explicit TUvolneni(TCekani &Cekani)
+        : FCekani(&Cekani)
     {
     }
 
-    ~TVolani() override { Uvolni(); }
+    ~TUvolneni() { Uvolni(); }
+    Q_DISABLE_COPY_MOVE(TUvolneni)
+
+    void Uvolni()
+    {
+        if (FCekani != nullptr)
+            std::exchange(FCekani, nullptr)->Dokonci();
+    }
+
+private:
+    TCekani *FCekani;
+};
+
+// One synchronised call. However the event ends (run, or dropped unrun
+// because its receiver is gone), the worker is released exactly once: when
+// the method says it is done, or when the last hold on the release goes.
+class TVolani final : public QEvent
+{
+public:
+    TVolani(const std::function<void(TVlakno::THotovo)> &Metoda, TCekani &Cekani)
+        : QEvent(TypVolani)
+        , FMetoda(Metoda)
+        , FUvolneni(std::make_shared<TUvolneni>(Cekani))
+    {
+    }
+
+    ~TVolani() override = default;
     Q_DISABLE_COPY_MOVE(TVolani)
 
     void Proved()
     {
+        std::shared_ptr<TUvolneni> Uvolneni = std::exchange(FUvolneni, nullptr);
         // Checked on the GUI thread: the flag may have been set while the
         // call was queued.
-        if (!Konci.load())
-            FMetoda();
-        Uvolni();
+        if (!Konci.load() && Uvolneni)
+            FMetoda([Uvolneni] { Uvolneni->Uvolni(); });
     }
 
 private:
-    void Uvolni()
-    {
-        if (FCekani != nullptr) {
-            std::exchange(FCekani, nullptr)->Dokonci();
-        }
-    }
-
-    const std::function<void()> &FMetoda;
-    TCekani *FCekani;
+    const std::function<void(TVlakno::THotovo)> &FMetoda;
+    std::shared_ptr<TUvolneni> FUvolneni;
 };
 
 class TBrana;
@@ -266,6 +283,14 @@ int TVlakno::PocetZivych()
 
 void TVlakno::Synchronize(const std::function<void()> &Metoda)
 {
+    SynchronizeAzDo([&Metoda](const THotovo &Hotovo) {
+        Metoda();
+        Hotovo();
+    });
+}
+
+void TVlakno::SynchronizeAzDo(const std::function<void(THotovo Hotovo)> &Metoda)
+{
     TBrana *Cil = Brana.load();
     if (Konci.load() || Cil == nullptr)
         return;
@@ -280,7 +305,7 @@ void TVlakno::run()
 {
     Execute();
     if (FOnTerminate)
-        Synchronize(FOnTerminate);
+        SynchronizeAzDo(FOnTerminate);
 }
 
 void UkonciSynchronizaci()

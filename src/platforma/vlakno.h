@@ -23,6 +23,10 @@ class QThreadPool;
 class TVlakno : public QThread
 {
 public:
+    // Releases the worker waiting in a synchronised call; the first call does,
+    // and dropping every copy uncalled does too.
+    using THotovo = std::function<void()>;
+
     ~TVlakno() override;
     Q_DISABLE_COPY_MOVE(TVlakno)
 
@@ -39,12 +43,17 @@ protected:
     // Runs Metoda on the GUI thread and waits for it; does nothing once the
     // program is closing.
     void Synchronize(const std::function<void()> &Metoda);
-    void NastavOnTerminate(std::function<void()> Metoda) { FOnTerminate = std::move(Metoda); }
+    // The same for a method that finishes later: the worker waits until the
+    // method calls the THotovo it is given (after a modal window it showed
+    // has closed, say) or drops it.
+    void SynchronizeAzDo(const std::function<void(THotovo Hotovo)> &Metoda);
+    // The termination handler, run so after Execute has returned.
+    void NastavOnTerminate(std::function<void(THotovo Hotovo)> Metoda) { FOnTerminate = std::move(Metoda); }
 
 private:
     void run() final;
 
-    std::function<void()> FOnTerminate;
+    std::function<void(THotovo Hotovo)> FOnTerminate;
 };
 
 // The pool of threads the workers share for the pieces of their work; as many

@@ -12,3 +12,23 @@ int ZobrazZpravu(const QString &Titulek, const QString &Text, TTypZpravy Typ, TT
     Okno.exec();
     return Okno.Vysledek();
 }
+
+void ZobrazZpravu(const QString &Titulek, const QString &Text, TTypZpravy Typ, TTlacitka Tlacitka, TTlacitko Vychozi,
+                  TPokracovani Pokracovani)
+{
+    if (VnoreneSmycky()) {
+        const int Vysledek = ZobrazZpravu(Titulek, Text, Typ, Tlacitka, Vychozi);
+        if (Pokracovani)
+            Pokracovani(Vysledek);
+        return;
+    }
+    auto *Okno = new TOknoZpravy(Titulek, Text, Typ, Tlacitka, Vychozi, QApplication::activeWindow());
+    // Deleted once answered. Should its parent be destroyed first, the box goes
+    // with it and Pokracovani is dropped unrun.
+    ZobrazModalne(*Okno, [Okno, Pokracovani = std::move(Pokracovani)](int) {
+        const int Vysledek = Okno->Vysledek();
+        Okno->deleteLater();
+        if (Pokracovani)
+            Pokracovani(Vysledek);
+    });
+}

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platforma/modalni.h"
+
 #include <QFlags>
 #include <QString>
 
@@ -22,3 +24,9 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(TTlacitka)
 // Shows a modal message box (TOknoZpravy, platforma/oknozpravy.h) and returns
 // mrYes, mrNo, mrOK or mrCancel. Line breaks in Text are CR LF.
 int ZobrazZpravu(const QString &Titulek, const QString &Text, TTypZpravy Typ, TTlacitka Tlacitka, TTlacitko Vychozi);
+
+// The same box shown as every modal window of the program is
+// (ZobrazModalne, platforma/modalni.h): Pokracovani gets that result once the
+// box has closed; in the browser the call returns before.
+void ZobrazZpravu(const QString &Titulek, const QString &Text, TTypZpravy Typ, TTlacitka Tlacitka, TTlacitko Vychozi,
+                  TPokracovani Pokracovani);

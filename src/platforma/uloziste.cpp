@@ -1,0 +1,14 @@
+// SPDX-FileCopyrightText: 2026 Ravelka contributors
+// SPDX-License-Identifier: MIT
+//
+// The desktop: files are where the program was started.
+#include "platforma/uloziste.h"
+
+void PripravUloziste() {}
+
+void ZachovejUloziste() {}
+
+bool UkladatKazdouZmenu()
+{
+    return false;
+}

@@ -1,0 +1,308 @@
+# SPDX-FileCopyrightText: 2026 Ravelka contributors
+# SPDX-License-Identifier: MIT
+"""Debian's chromium, headless, driven through its DevTools protocol, with
+the standard library only: a minimal WebSocket client (RFC 6455, text frames)
+and a PNG reader for the screenshots."""
+import base64
+import json
+import os
+import select
+import shutil
+import socket
+import struct
+import subprocess
+import tempfile
+import time
+import urllib.request
+import zlib
+
+
+class ChybaProhlizece(RuntimeError):
+    pass
+
+
+class WebSocket:
+    """Client side of one WebSocket connection: sends masked text frames,
+    reads text frames (fragments joined), answers pings."""
+
+    def __init__(self, url):
+        assert url.startswith('ws://')
+        hostitel, _, cesta = url[5:].partition('/')
+        adresa, _, port = hostitel.partition(':')
+        self.spojeni = socket.create_connection((adresa, int(port)), timeout=60)
+        klic = base64.b64encode(os.urandom(16)).decode()
+        self.spojeni.sendall((f'GET /{cesta} HTTP/1.1\r\nHost: {hostitel}\r\nUpgrade: websocket\r\n'
+                              f'Connection: Upgrade\r\nSec-WebSocket-Key: {klic}\r\n'
+                              'Sec-WebSocket-Version: 13\r\n\r\n').encode())
+        hlavicka = b''
+        while b'\r\n\r\n' not in hlavicka:
+            kus = self.spojeni.recv(4096)
+            if not kus:
+                raise ChybaProhlizece('WebSocket handshake: connection closed')
+            hlavicka += kus
+        hlavicka, _, self.zbytek = hlavicka.partition(b'\r\n\r\n')
+        if b' 101 ' not in hlavicka.split(b'\r\n', 1)[0]:
+            raise ChybaProhlizece('WebSocket handshake refused: ' + hlavicka.decode(errors='replace'))
+
+    def _cti(self, pocet):
+        while len(self.zbytek) < pocet:
+            kus = self.spojeni.recv(1 << 20)
+            if not kus:
+                raise ChybaProhlizece('WebSocket closed by the browser')
+            self.zbytek += kus
+        data, self.zbytek = self.zbytek[:pocet], self.zbytek[pocet:]
+        return data
+
+    def _posli_ramec(self, kod, data):
+        maska = os.urandom(4)
+        delka = len(data)
+        if delka < 126:
+            hlavicka = struct.pack('!BB', 0x80 | kod, 0x80 | delka)
+        elif delka < 1 << 16:
+            hlavicka = struct.pack('!BBH', 0x80 | kod, 0x80 | 126, delka)
+        else:
+            hlavicka = struct.pack('!BBQ', 0x80 | kod, 0x80 | 127, delka)
+        maskovana = bytes(b ^ maska[i % 4] for i, b in enumerate(data))
+        self.spojeni.sendall(hlavicka + maska + maskovana)
+
+    def posli(self, text):
+        self._posli_ramec(0x1, text.encode())
+
+    def prijmi(self, cas=None):
+        """The next text message; None when nothing began to come within cas
+        seconds. A message once begun is read whole."""
+        if cas is not None and not self.zbytek:
+            pripravene, _, _ = select.select([self.spojeni], [], [], cas)
+            if not pripravene:
+                return None
+        zprava = b''
+        while True:
+            prvni, druhy = self._cti(2)
+            kod, delka = prvni & 0x0F, druhy & 0x7F
+            if delka == 126:
+                delka = struct.unpack('!H', self._cti(2))[0]
+            elif delka == 127:
+                delka = struct.unpack('!Q', self._cti(8))[0]
+            maska = self._cti(4) if druhy & 0x80 else None
+            data = self._cti(delka)
+            if maska:
+                data = bytes(b ^ maska[i % 4] for i, b in enumerate(data))
+            if kod == 0x9:
+                self._posli_ramec(0xA, data)
+                continue
+            if kod == 0x8:
+                raise ChybaProhlizece('WebSocket closed by the browser')
+            if kod in (0x0, 0x1, 0x2):
+                zprava += data
+                if prvni & 0x80:
+                    return zprava.decode()
+
+    def zavri(self):
+        try:
+            self._posli_ramec(0x8, b'')
+        except OSError:
+            pass
+        self.spojeni.close()
+
+
+class Obrazek:
+    """An 8-bit RGB or RGBA PNG, as Page.captureScreenshot gives it."""
+
+    def __init__(self, png):
+        if png[:8] != b'\x89PNG\r\n\x1a\n':
+            raise ValueError('not a PNG')
+        self.png = png
+        pozice, idat = 8, b''
+        while pozice < len(png):
+            delka, typ = struct.unpack('!I4s', png[pozice:pozice + 8])
+            data = png[pozice + 8:pozice + 8 + delka]
+            if typ == b'IHDR':
+                self.sirka, self.vyska, hloubka, barvy, _, _, prokladani = struct.unpack('!IIBBBBB', data)
+                if hloubka != 8 or barvy not in (2, 6) or prokladani:
+                    raise ValueError('unsupported PNG layout')
+                self.bajtu = 3 if barvy == 2 else 4
+            elif typ == b'IDAT':
+                idat += data
+            pozice += 12 + delka
+        surova = zlib.decompress(idat)
+        radka = self.sirka * self.bajtu
+        self.data = bytearray(radka * self.vyska)
+        predchozi = bytearray(radka)
+        b = self.bajtu
+        for y in range(self.vyska):
+            filtr = surova[y * (radka + 1)]
+            r = bytearray(surova[y * (radka + 1) + 1:(y + 1) * (radka + 1)])
+            if filtr == 1:
+                for i in range(b, radka):
+                    r[i] = (r[i] + r[i - b]) & 0xFF
+            elif filtr == 2:
+                for i in range(radka):
+                    r[i] = (r[i] + predchozi[i]) & 0xFF
+            elif filtr == 3:
+                for i in range(radka):
+                    vlevo = r[i - b] if i >= b else 0
+                    r[i] = (r[i] + ((vlevo + predchozi[i]) >> 1)) & 0xFF
+            elif filtr == 4:
+                for i in range(radka):
+                    a = r[i - b] if i >= b else 0
+                    c = predchozi[i - b] if i >= b else 0
+                    p = a + predchozi[i] - c
+                    pa, pb, pc = abs(p - a), abs(p - predchozi[i]), abs(p - c)
+                    r[i] = (r[i] + (a if pa <= pb and pa <= pc else predchozi[i] if pb <= pc else c)) & 0xFF
+            self.data[y * radka:(y + 1) * radka] = r
+            predchozi = r
+
+    def pixel(self, x, y):
+        """(r, g, b) of the pixel (x, y)."""
+        i = (y * self.sirka + x) * self.bajtu
+        return tuple(self.data[i:i + 3])
+
+    def uloz(self, cesta):
+        with open(cesta, 'wb') as soubor:
+            soubor.write(self.png)
+
+
+class Prohlizec:
+    """One headless chromium with a new, empty profile, and one page in it."""
+
+    def __init__(self, sirka=1280, vyska=800, jazyk='cs-CZ'):
+        self.sirka, self.vyska = sirka, vyska
+        self.slozka = tempfile.mkdtemp(prefix='ravelka-chromium.')
+        volby = [
+            'chromium', '--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
+            '--disable-background-networking', '--disable-component-update', '--disable-sync',
+            f'--user-data-dir={self.slozka}', '--remote-debugging-port=0',
+            # WebGL, which Qt draws through, in software.
+            '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
+            f'--window-size={sirka},{vyska}', f'--lang={jazyk}', f'--accept-lang={jazyk}', 'about:blank',
+        ]
+        # The sandbox needs user namespaces, which root is denied them in.
+        if os.geteuid() == 0:
+            volby.insert(1, '--no-sandbox')
+        self.vystup = open(os.path.join(self.slozka, 'chromium.log'), 'wb')
+        self.proces = subprocess.Popen(volby, stdout=self.vystup, stderr=subprocess.STDOUT)
+        self.udalosti = []
+        self.dalsi_id = 0
+        self.konzole = []
+        try:
+            self._pripoj()
+        except BaseException:
+            self.zavri()
+            raise
+
+    def _pripoj(self):
+        soubor = os.path.join(self.slozka, 'DevToolsActivePort')
+        konec = time.monotonic() + 60
+        while not os.path.exists(soubor) or os.path.getsize(soubor) == 0:
+            if self.proces.poll() is not None or time.monotonic() > konec:
+                raise ChybaProhlizece('chromium did not start: ' + self.log())
+            time.sleep(0.1)
+        time.sleep(0.1)
+        port = open(soubor).read().split()[0]
+        cile = json.load(urllib.request.urlopen(f'http://127.0.0.1:{port}/json/list', timeout=30))
+        stranka = next(c for c in cile if c['type'] == 'page')
+        self.ws = WebSocket(stranka['webSocketDebuggerUrl'])
+        self.prikaz('Page.enable')
+        self.prikaz('Runtime.enable')
+        self.prikaz('Emulation.setDeviceMetricsOverride', width=self.sirka, height=self.vyska, deviceScaleFactor=1, mobile=False)
+
+    def log(self):
+        self.vystup.flush()
+        try:
+            return open(os.path.join(self.slozka, 'chromium.log'), errors='replace').read()[-3000:]
+        except OSError:
+            return ''
+
+    def _zpracuj(self, zprava):
+        if zprava.get('method') == 'Runtime.consoleAPICalled':
+            self.konzole.append(' '.join(str(a.get('value', a.get('description', '')))
+                                         for a in zprava['params'].get('args', [])))
+        elif zprava.get('method') == 'Runtime.exceptionThrown':
+            self.konzole.append('exception: ' + json.dumps(zprava['params'].get('exceptionDetails', {}))[:500])
+        self.udalosti.append(zprava)
+
+    def prikaz(self, metoda, **parametry):
+        self.dalsi_id += 1
+        cislo = self.dalsi_id
+        self.ws.posli(json.dumps({'id': cislo, 'method': metoda, 'params': parametry}))
+        while True:
+            text = self.ws.prijmi(120)
+            if text is None:
+                raise ChybaProhlizece(f'{metoda}: no answer')
+            zprava = json.loads(text)
+            if zprava.get('id') == cislo:
+                if 'error' in zprava:
+                    raise ChybaProhlizece(f'{metoda}: {zprava["error"]}')
+                return zprava.get('result', {})
+            self._zpracuj(zprava)
+
+    def js(self, vyraz):
+        """The value of a JavaScript expression in the page (promises awaited)."""
+        vysledek = self.prikaz('Runtime.evaluate', expression=vyraz, returnByValue=True, awaitPromise=True)
+        if 'exceptionDetails' in vysledek:
+            raise ChybaProhlizece(f'{vyraz}: {vysledek["exceptionDetails"]}')
+        return vysledek['result'].get('value')
+
+    def otevri(self, url):
+        self.prikaz('Page.navigate', url=url)
+
+    def cekej(self, podminka, cas=60, popis='condition'):
+        """Waits until podminka() gives a true value; returns it."""
+        konec = time.monotonic() + cas
+        while True:
+            hodnota = podminka()
+            if hodnota:
+                return hodnota
+            if time.monotonic() > konec:
+                raise ChybaProhlizece(f'timed out waiting for {popis}')
+            # Events that arrived meanwhile are kept.
+            text = self.ws.prijmi(0.05)
+            while text is not None:
+                self._zpracuj(json.loads(text))
+                text = self.ws.prijmi(0)
+
+    def snimek(self):
+        data = self.prikaz('Page.captureScreenshot', format='png')['data']
+        return Obrazek(base64.b64decode(data))
+
+    def klik(self, x, y, tlacitko='left'):
+        for typ in ('mouseMoved', 'mousePressed', 'mouseReleased'):
+            self.prikaz('Input.dispatchMouseEvent', type=typ, x=x, y=y, button=tlacitko,
+                        buttons=0 if typ == 'mouseMoved' else 1, clickCount=1)
+            time.sleep(0.03)
+
+    KLAVESY = {
+        'Enter': ('Enter', 'Enter', 13, '\r'),
+        'Escape': ('Escape', 'Escape', 27, ''),
+        'Tab': ('Tab', 'Tab', 9, ''),
+        'Down': ('ArrowDown', 'ArrowDown', 40, ''),
+        'Up': ('ArrowUp', 'ArrowUp', 38, ''),
+    }
+
+    def klavesa(self, jmeno):
+        key, code, vk, text = self.KLAVESY[jmeno]
+        self.prikaz('Input.dispatchKeyEvent', type='keyDown' if text else 'rawKeyDown', key=key, code=code,
+                    windowsVirtualKeyCode=vk, nativeVirtualKeyCode=vk, text=text)
+        self.prikaz('Input.dispatchKeyEvent', type='keyUp', key=key, code=code,
+                    windowsVirtualKeyCode=vk, nativeVirtualKeyCode=vk)
+
+    def zavri(self):
+        try:
+            if getattr(self, 'ws', None):
+                self.ws.zavri()
+        finally:
+            if self.proces.poll() is None:
+                self.proces.terminate()
+                try:
+                    self.proces.wait(10)
+                except subprocess.TimeoutExpired:
+                    self.proces.kill()
+                    self.proces.wait()
+            self.vystup.close()
+            shutil.rmtree(self.slozka, ignore_errors=True)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        self.zavri()

@@ -1,0 +1,454 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Ravelka contributors
+# SPDX-License-Identifier: MIT
+"""The page of the web build in headless chromium, as a user meets it.
+
+    test_stranka.py ADRESAR PRIPAD
+
+ADRESAR is build-web/; PRIPAD one of the cases below. Each starts its own
+server and a browser with a new, empty profile (so a first visit). What the
+user reads comes from two places: the screen (screenshots, checked pixel by
+pixel as the desktop end-to-end tests do) and the page's live region, which
+carries the title and text of every message box. On a failure the last
+screenshot is kept beside ADRESAR, in testy-web/.
+"""
+import os
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from prohlizec import ChybaProhlizece, Prohlizec  # noqa: E402
+
+KOREN = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+# The page at 1280 × 800: the main window fills it, so its menu, toolbar and
+# board lie where they do; the dialog and the picker are placed by Qt alike
+# every time (its fonts come with the program).
+MENU_ULOHA = (20, 9)
+MENU_NASTAVENI = (88, 9)
+POLOZKA_UPRAVIT = (110, 29)
+POLOZKA_KONEC = (50, 97)
+TLACITKO_NOVA = (15, 33)
+TLACITKO_DALSI = (41, 33)
+TLACITKO_POCET = (66, 33)
+DIALOG_STRANA_POCET = (855, 267)
+DIALOG_STRANA_BARVY = (914, 267)
+DIALOG_SEZNAM = (1015, 345)
+DIALOG_SWATCH_DAM = (949, 326)
+DIALOG_ZMENIT_DAM = (1113, 328)
+DIALOG_OK = (1102, 419)
+DIALOG_STORNO = (1192, 419)
+DIALOG_TITULEK = (1000, 240)
+AKTIVNI_TITULEK = (48, 140, 198)
+
+CERVENA = (255, 0, 0)
+MODRA = (0, 0, 255)
+CERNA = (0, 0, 0)
+BILA = (255, 255, 255)
+
+VAROVANI = 'Upozornění: Nepodařilo se načíst nastavení,\npoužiji výchozí'
+VYSLEDEK_6 = 'Celkový počet řešení: Úloha 6 dam má 4 řešení \na bylo třeba 894 pokusů o umístění dámy'
+# Several at once take long enough for a window to be opened meanwhile.
+POCTU = 3
+VYSLEDEK_15 = 'Celkový počet řešení: Úloha 15 dam má 2279184 řešení \na bylo třeba 2532748320 pokusů o umístění dámy'
+DOTAZ = 'Dotaz: Opravdu chceš skončit?'
+
+# The first two solutions for 6 queens, in the solver's order.
+RESENI_6 = [(1, 3, 5, 0, 2, 4), (2, 5, 1, 4, 0, 3)]
+
+
+class Selhani(AssertionError):
+    pass
+
+
+def blizko(barva, ocekavana, tolerance=48):
+    return all(abs(a - b) <= tolerance for a, b in zip(barva, ocekavana))
+
+
+class Stranka:
+    def __init__(self, prohlizec, url, slozka_snimku):
+        self.p = prohlizec
+        self.url = url
+        self.slozka_snimku = slozka_snimku
+        self.posledni = None
+
+    def snimek(self):
+        self.posledni = self.p.snimek()
+        return self.posledni
+
+    def selhani(self, text):
+        if self.posledni is not None:
+            os.makedirs(self.slozka_snimku, exist_ok=True)
+            cesta = os.path.join(self.slozka_snimku, 'selhani.png')
+            self.posledni.uloz(cesta)
+            text += f' (screenshot: {cesta})'
+        raise Selhani(text)
+
+    def otevri(self):
+        """Opens the page, waits until the program runs; returns the time it
+        was opened at."""
+        zacatek = time.monotonic()
+        self.p.otevri(self.url)
+        self.p.cekej(lambda: self.p.js('window.ravelka && window.ravelka.stav') in ('bezi', 'chyba'),
+                     cas=90, popis='the program to start')
+        if self.p.js('window.ravelka.stav') != 'bezi':
+            self.selhani('the page says: ' + self.p.js('document.getElementById("stav").textContent'))
+        return zacatek
+
+    def oznameni(self):
+        return self.p.js('document.getElementById("oznameni").textContent')
+
+    def cekej_zpravu(self, text, cas=60):
+        """Waits for the box; returns when it was said."""
+        try:
+            self.p.cekej(lambda: self.oznameni() == text, cas=cas, popis=repr(text))
+        except ChybaProhlizece:
+            self.snimek()
+            self.selhani(f'no box {text!r}; the last one said {self.oznameni()!r}')
+        kdy = time.monotonic()
+        # Drawn once it is said; the next frame has it on the canvas.
+        time.sleep(0.3)
+        return kdy
+
+    def vymaz_oznameni(self):
+        self.p.js('document.getElementById("oznameni").textContent = ""')
+
+    def odpovez(self, klavesa='Enter'):
+        self.vymaz_oznameni()
+        self.p.klavesa(klavesa)
+        time.sleep(0.4)
+
+    def klik(self, misto, pockej=0.4):
+        self.p.klik(*misto)
+        time.sleep(pockej)
+
+    def menu(self, nabidka, polozka, pockej=0.5):
+        self.klik(nabidka, pockej)
+        self.klik(polozka, pockej + 0.1)
+
+    def sachovnice(self):
+        """The board's geometry on the screen: left, top, cell width and height."""
+        obr = self.snimek()
+        # The panel spans the window's width; its top line is the first black
+        # row below the toolbar, the other lines divide it evenly.
+        x = 100
+        for y in range(40, 120):
+            if blizko(obr.pixel(x, y), CERNA, 40):
+                horni = y
+                break
+        else:
+            self.selhani('no top line of the board')
+        svisle = [x for x in range(1, obr.sirka - 1) if blizko(obr.pixel(x, horni + 30), CERNA, 40)]
+        if not svisle:
+            self.selhani('no vertical line of the board')
+        delta_x = svisle[0]
+        vodorovne = [y for y in range(horni + 1, obr.vyska - 30) if blizko(obr.pixel(delta_x // 2, y), CERNA, 40)]
+        if not vodorovne:
+            self.selhani('no horizontal line of the board')
+        return obr, horni, delta_x, vodorovne[0] - horni, svisle, vodorovne
+
+    def over_mrizku(self, n, barva=CERNA):
+        obr, horni, dx, dy, svisle, vodorovne = self.sachovnice()
+        if svisle != [dx * i for i in range(1, n)]:
+            self.selhani(f'vertical lines at {svisle}, not {n} columns of {dx}')
+        if vodorovne != [horni + dy * i for i in range(1, n)]:
+            self.selhani(f'horizontal lines at {vodorovne}, not {n} rows of {dy}')
+        if not blizko(obr.pixel(dx, horni + dy // 2), barva, 40):
+            self.selhani(f'grid line colour {obr.pixel(dx, horni + dy // 2)}, not {barva}')
+        return obr, horni, dx, dy
+
+    def over_damy(self, reseni, barva):
+        """The queens of reseni in colour barva, and none elsewhere."""
+        n = len(reseni)
+        obr, horni, dx, dy = self.over_mrizku(n)
+        for k, sloupec in enumerate(reseni):
+            for c in range(n):
+                x = dx * c + 5
+                y = horni + dy * k + dy // 2
+                okraj, stred = obr.pixel(x + 1, y), obr.pixel(x + dx // 2 - 5, y)
+                if c == sloupec:
+                    if not blizko(okraj, barva) or not blizko(stred, BILA, 20):
+                        self.selhani(f'row {k}: no queen in column {c} ({okraj}, {stred})')
+                elif blizko(stred, BILA, 8):
+                    self.selhani(f'row {k}: a queen in column {c}, not {sloupec}')
+
+    def idb_soubor(self):
+        """The bytes of damy.conf as IndexedDB keeps them, or None."""
+        return self.p.js('''new Promise(Hotovo => {
+            const Pozadavek = indexedDB.open('/ravelka');
+            Pozadavek.onerror = () => Hotovo(null);
+            Pozadavek.onsuccess = () => {
+                const Db = Pozadavek.result;
+                if (!Db.objectStoreNames.contains('FILE_DATA')) { Hotovo(null); return; }
+                const Cteni = Db.transaction('FILE_DATA').objectStore('FILE_DATA').get('/ravelka/damy.conf');
+                Cteni.onsuccess = () => Hotovo(Cteni.result && Cteni.result.contents
+                    ? Array.from(Cteni.result.contents) : null);
+                Cteni.onerror = () => Hotovo(null);
+            };
+        })''')
+
+    def cekej_idb(self, bajty):
+        try:
+            self.p.cekej(lambda: self.idb_soubor() == bajty, cas=20, popis='damy.conf in IndexedDB')
+        except ChybaProhlizece:
+            self.selhani(f'IndexedDB holds {self.idb_soubor()}, not {bajty}')
+
+    def zadny_box(self, cas=2.0):
+        """No message box appears within cas seconds."""
+        konec = time.monotonic() + cas
+        while time.monotonic() < konec:
+            if self.oznameni():
+                self.snimek()
+                self.selhani('unexpected box: ' + self.oznameni())
+            time.sleep(0.1)
+
+    def nastav_pocet(self, n):
+        """Through the dialog's list, from 6: n queens, then OK."""
+        self.menu(MENU_NASTAVENI, POLOZKA_UPRAVIT)
+        self.klik(DIALOG_STRANA_POCET)
+        self.klik(DIALOG_SEZNAM)
+        for _ in range(n - 6):
+            self.p.klavesa('Down')
+            time.sleep(0.05)
+        self.klik(DIALOG_OK)
+
+
+def pripad_prvni_navsteva(s):
+    """The first visit warns before the window; then the empty board, the
+    solutions drawn one after another, a count's result."""
+    otevreno = s.otevri()
+    doba = s.cekej_zpravu(VAROVANI) - otevreno
+    obr = s.snimek()
+    # Nothing but the box yet: no board behind it.
+    if blizko(obr.pixel(100, 50), CERNA, 40) or blizko(obr.pixel(213, 300), CERNA, 40):
+        s.selhani('the main window is there before the warning has closed')
+    print(f'first window {doba:.2f} s after the page was opened')
+    s.odpovez()
+    s.over_mrizku(6)
+    s.klik(TLACITKO_NOVA)
+    s.over_mrizku(6)
+    s.klik(TLACITKO_DALSI, 0.6)
+    s.over_damy(RESENI_6[0], CERVENA)
+    s.klik(TLACITKO_DALSI, 0.6)
+    s.over_damy(RESENI_6[1], CERVENA)
+    s.klik(TLACITKO_POCET)
+    s.cekej_zpravu(VYSLEDEK_6)
+    s.odpovez()
+    # The box is gone and the board with it is back.
+    s.over_damy(RESENI_6[1], CERVENA)
+    s.zadny_box(1.0)
+    # The defaults taken after the warning are stored at once, and stepping
+    # or counting changes nothing.
+    s.cekej_idb([6, 0, 0, 0, 255, 0, 0, 0, 0, 0, 0, 0])
+
+
+def pripad_barvy(s):
+    """The colour picker opened from the dialog; the colour picked draws the
+    queens, is stored at once, and is there again after a reload."""
+    s.otevri()
+    s.cekej_zpravu(VAROVANI)
+    s.odpovez()
+    s.klik(TLACITKO_NOVA)
+    s.klik(TLACITKO_DALSI, 0.6)
+    s.over_damy(RESENI_6[0], CERVENA)
+    s.menu(MENU_NASTAVENI, POLOZKA_UPRAVIT)
+    s.klik(DIALOG_STRANA_BARVY)
+    if not blizko(s.snimek().pixel(*DIALOG_SWATCH_DAM), CERVENA, 10):
+        s.selhani('the dialog does not show the red queen colour')
+    s.klik(DIALOG_ZMENIT_DAM, 1.0)
+    # The picker over the dialog: its basic colours hold pure blue.
+    obr = s.snimek()
+    modra = next(((x, y) for y in range(60, obr.vyska - 40, 2) for x in range(0, obr.sirka, 2)
+                  if obr.pixel(x, y) == MODRA), None)
+    if modra is None:
+        s.selhani('no colour picker with a blue swatch')
+    s.klik(modra)
+    s.odpovez()  # Enter: the picker's default button, OK
+    if not blizko(s.snimek().pixel(*DIALOG_SWATCH_DAM), MODRA, 10):
+        s.selhani('the picked blue is not in the dialog')
+    s.klik(DIALOG_OK)
+    # OK ends the task: no queens until the next one.
+    s.over_mrizku(6)
+    s.klik(TLACITKO_NOVA)
+    s.klik(TLACITKO_DALSI, 0.6)
+    s.over_damy(RESENI_6[0], MODRA)
+    # Stored at the change: 6, blue (0x00FF0000), black.
+    s.cekej_idb([6, 0, 0, 0, 0, 0, 255, 0, 0, 0, 0, 0])
+    s.p.prikaz('Page.reload', ignoreCache=True)
+    s.p.cekej(lambda: s.p.js('window.ravelka && window.ravelka.stav') == 'bezi', cas=90, popis='the reload')
+    time.sleep(1.5)
+    s.zadny_box(2.0)
+    s.klik(TLACITKO_NOVA)
+    s.klik(TLACITKO_DALSI, 0.6)
+    s.over_damy(RESENI_6[0], MODRA)
+
+
+def pripad_boxy_nad_okny(s):
+    """Counts that end while the dialog is open, and while the quit question
+    is: each result box is modal over that window, which stays open under it
+    and still decides afterwards. Then the page that says the program has
+    ended, and a start again with the settings kept."""
+    # One core: the pool runs the counts one after another.
+    s.p.prikaz('Emulation.setHardwareConcurrencyOverride', hardwareConcurrency=1)
+    s.otevri()
+    s.cekej_zpravu(VAROVANI)
+    s.odpovez()
+    s.nastav_pocet(15)
+    s.over_mrizku(15)
+    s.cekej_idb([15, 0, 0, 0, 255, 0, 0, 0, 0, 0, 0, 0])
+    # Every box said, in order, also those said while others are open.
+    s.p.js('''window.zpravyTestu = [];
+        new MutationObserver(() => {
+            const Text = document.getElementById('oznameni').textContent;
+            if (Text) window.zpravyTestu.push(Text);
+        }).observe(document.getElementById('oznameni'), {childList: true, characterData: true, subtree: true});''')
+    vysledku = lambda: s.p.js('window.zpravyTestu.filter(t => t.startsWith("Celkový")).length')
+
+    s.klik(TLACITKO_NOVA)
+    # The counts must still run when the dialog has opened; a machine too
+    # busy for that gets another try.
+    for pokus in range(3):
+        s.p.js('window.zpravyTestu = []')
+        for _ in range(POCTU):
+            s.klik(TLACITKO_POCET, 0.05)
+        s.menu(MENU_NASTAVENI, POLOZKA_UPRAVIT, 0.05)
+        if vysledku() == 0:
+            break
+        s.p.cekej(lambda: vysledku() == POCTU, cas=240, popis='the result boxes')
+        for _ in range(POCTU + 1):
+            s.odpovez()
+        s.klik(DIALOG_STORNO)
+    else:
+        s.snimek()
+        s.selhani('the counts always ended before the dialog opened')
+    s.p.cekej(lambda: vysledku() == POCTU, cas=240, popis='every result box')
+    if s.p.js('window.zpravyTestu.some(t => t !== ' + repr(VYSLEDEK_15) + ')'):
+        s.selhani('other boxes: ' + repr(s.p.js('window.zpravyTestu')))
+    time.sleep(0.3)
+    for _ in range(POCTU):
+        s.odpovez()
+    # The dialog is still open under them, active again, and Storno closes it.
+    if not blizko(s.snimek().pixel(*DIALOG_TITULEK), AKTIVNI_TITULEK, 12):
+        s.selhani('the dialog is not the active window after the result boxes')
+    s.klik(DIALOG_STORNO)
+    if blizko(s.snimek().pixel(*DIALOG_TITULEK), AKTIVNI_TITULEK, 12):
+        s.selhani('Storno did not close the dialog')
+    s.over_mrizku(15)
+
+    # "Ne" to the question keeps the program.
+    s.menu(MENU_ULOHA, POLOZKA_KONEC)
+    s.cekej_zpravu(DOTAZ)
+    s.p.klavesa('Tab')
+    s.odpovez('Enter')
+    time.sleep(0.5)
+    if s.p.js('window.ravelka.stav') != 'bezi':
+        s.selhani('"Ne" ended the program')
+    s.over_mrizku(15)
+
+    for pokus in range(3):
+        s.p.js('window.zpravyTestu = []')
+        for _ in range(POCTU):
+            s.klik(TLACITKO_POCET, 0.05)
+        s.menu(MENU_ULOHA, POLOZKA_KONEC, 0.05)
+        if s.p.js('window.zpravyTestu[0]') == DOTAZ:
+            break
+        s.p.cekej(lambda: vysledku() == POCTU, cas=240, popis='the result boxes')
+        s.odpovez()
+        for _ in range(POCTU):
+            s.odpovez()
+        s.p.klavesa('Tab')  # to "Ne"
+        s.odpovez('Enter')
+    else:
+        s.snimek()
+        s.selhani('the counts always ended before the question opened')
+    s.p.cekej(lambda: vysledku() == POCTU, cas=240, popis='every result box over the question')
+    time.sleep(0.3)
+    for _ in range(POCTU):
+        s.odpovez()
+    if s.p.js('window.ravelka.stav') != 'bezi':
+        s.selhani('the program ended while result boxes were open')
+    # The question is still there and still decides: Escape is no "Ne".
+    s.p.klavesa('Escape')
+    try:
+        s.p.cekej(lambda: s.p.js('window.ravelka.stav') == 'konec', cas=20, popis='the end of the program')
+    except ChybaProhlizece:
+        s.snimek()
+        s.selhani('the program did not end after the question')
+    s.snimek()
+    text = s.p.js('document.getElementById("konec").textContent')
+    if 'Program skončil' not in text or not s.p.js('!document.getElementById("spustit").hidden'
+                                                    ' && document.activeElement.id === "spustit"'):
+        s.selhani('the end page says ' + repr(text))
+    s.p.js('document.getElementById("spustit").click()')
+    s.p.cekej(lambda: s.p.js('window.ravelka && window.ravelka.stav') == 'bezi', cas=90, popis='the new start')
+    time.sleep(1.5)
+    s.zadny_box(2.0)
+    s.over_mrizku(15)
+
+    # "Ano" while counts still run: the program ends without their results.
+    s.klik(TLACITKO_NOVA)
+    for _ in range(POCTU):
+        s.klik(TLACITKO_POCET, 0.05)
+    s.menu(MENU_ULOHA, POLOZKA_KONEC, 0.05)
+    s.odpovez('Enter')
+    try:
+        s.p.cekej(lambda: s.p.js('window.ravelka.stav') == 'konec', cas=20, popis='the end while counting')
+    except ChybaProhlizece:
+        s.snimek()
+        s.selhani('the program did not end while counts ran')
+    time.sleep(1.0)
+    if s.p.js('window.ravelka.stav') != 'konec':
+        s.selhani('the page left its end')
+
+
+def pripad_bez_hlavicek(s):
+    """A server without the isolation headers: the page says what it needs."""
+    s.p.otevri(s.url)
+    s.p.cekej(lambda: s.p.js('window.ravelka && window.ravelka.stav') == 'chyba', cas=30,
+              popis='the message about the headers')
+    text = s.p.js('document.getElementById("stav").textContent')
+    for potreba in ('Cross-Origin-Opener-Policy: same-origin', 'Cross-Origin-Embedder-Policy: require-corp'):
+        if potreba not in text:
+            s.selhani('the message does not name ' + potreba + ': ' + text)
+
+
+PRIPADY = {
+    'prvni_navsteva': pripad_prvni_navsteva,
+    'barvy': pripad_barvy,
+    'boxy_nad_okny': pripad_boxy_nad_okny,
+    'bez_hlavicek': pripad_bez_hlavicek,
+}
+
+
+def main():
+    adresar, pripad = sys.argv[1], sys.argv[2]
+    if pripad == 'bez_hlavicek':
+        prikaz = [sys.executable, '-u', '-c',
+                  'import functools, http.server, sys\n'
+                  'h = functools.partial(http.server.SimpleHTTPRequestHandler, directory=sys.argv[1])\n'
+                  's = http.server.ThreadingHTTPServer(("127.0.0.1", 0), h)\n'
+                  'print(f"http://127.0.0.1:{s.server_address[1]}/", flush=True)\n'
+                  's.serve_forever()\n', adresar]
+    else:
+        prikaz = [sys.executable, os.path.join(KOREN, 'web', 'server.py'), '--port', '0', '--tise', adresar]
+    server = subprocess.Popen(prikaz, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    try:
+        url = server.stdout.readline().strip()
+        with Prohlizec() as prohlizec:
+            stranka = Stranka(prohlizec, url, os.path.join(adresar, 'testy-web', pripad))
+            try:
+                PRIPADY[pripad](stranka)
+            except (Selhani, ChybaProhlizece) as chyba:
+                print('FAIL:', chyba, file=sys.stderr)
+                print('console:', *prohlizec.konzole[-20:], sep='\n  ', file=sys.stderr)
+                return 1
+    finally:
+        server.terminate()
+        server.wait()
+    print('OK')
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
