@@ -15,6 +15,7 @@
 #include <memory>
 
 class QPainter;
+class THlasatelPopisu;
 
 namespace Ui {
 class TOknoProgramu;
@@ -86,6 +87,7 @@ private:
     std::unique_ptr<TResitel> Resitel;
     bool JeReseni = false;
     bool FDotazOtevren = false;
+    THlasatelPopisu *HlasatelSachovnice = nullptr; // owned by the board
 };
 
 // Counts all solutions for the queen count in force when it was created: its
