@@ -19,6 +19,10 @@ DEBIAN_PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-translations-l10n 
 WINDOWS_PACKAGES := mingw-w64 g++-mingw-w64-x86-64-posix wine wine64 fonts-wine \
 	doctest-dev zip ninja-build perl patch
 DEBIAN_PACKAGES += $(WINDOWS_PACKAGES)
+# The screen-reader test: Orca speaking through a speech-dispatcher of its own,
+# in a Czech locale the test compiles from the locales package's sources.
+ORCA_PACKAGES := orca speech-dispatcher locales
+DEBIAN_PACKAGES += $(ORCA_PACKAGES)
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 CTEST := ctest --output-on-failure --no-tests=error -j $(JOBS)
