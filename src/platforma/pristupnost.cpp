@@ -89,6 +89,9 @@ public:
         : QObject(&Seznam)
         , FSeznam(Seznam)
     {
+        FPoFokusuSeznamu.setSingleShot(true);
+        FPoFokusuSeznamu.setInterval(0);
+        connect(&FPoFokusuSeznamu, &QTimer::timeout, this, &TFokusNaPolozku::OznamPolozku);
     }
 
 protected:
@@ -97,7 +100,7 @@ protected:
         // Qt tells of the list's focus right after its FocusIn: the item's
         // comes after that.
         if (Objekt == &FSeznam && Udalost->type() == QEvent::FocusIn)
-            QMetaObject::invokeMethod(this, &TFokusNaPolozku::OznamPolozku, Qt::QueuedConnection);
+            FPoFokusuSeznamu.start();
         return QObject::eventFilter(Objekt, Udalost);
     }
 
@@ -119,6 +122,7 @@ private:
     }
 
     QListView &FSeznam;
+    QTimer FPoFokusuSeznamu;
 };
 
 } // namespace

@@ -41,7 +41,7 @@ e2e_start_atspi
 mkdir -p "$E2E_TMP/locale"
 localedef -i cs_CZ -f UTF-8 "$E2E_TMP/locale/cs_CZ.UTF-8" 2>"$E2E_TMP/localedef.log" \
     || [ -e "$E2E_TMP/locale/cs_CZ.UTF-8/LC_CTYPE" ] || e2e_fail "no Czech locale: $(cat "$E2E_TMP/localedef.log")"
-export LOCPATH="$E2E_TMP/locale" LANG=cs_CZ.UTF-8 LC_ALL=cs_CZ.UTF-8 LANGUAGE=
+CESKY=(env LOCPATH="$E2E_TMP/locale" LANG=cs_CZ.UTF-8 LC_ALL=cs_CZ.UTF-8 LANGUAGE=)
 
 # The speech: one record, ended by RS (036), per utterance.
 ZAZNAM="$E2E_TMP/rec"
@@ -158,7 +158,7 @@ focus_okna() { timeout 10 xdotool windowfocus --sync "$1" || e2e_fail_app "canno
 
 # --- Orca, then the program.
 
-orca --debug-file "$E2E_TMP/orca-debug.log" >"$E2E_TMP/orca.log" 2>&1 &
+"${CESKY[@]}" orca --debug-file "$E2E_TMP/orca-debug.log" >"$E2E_TMP/orca.log" 2>&1 &
 ORCA_PID=$!
 E2E_PIDS+=("$ORCA_PID")
 for i in $(seq 150); do
@@ -172,7 +172,7 @@ znacka
 
 # 6 queens, red queens, black lines.
 printf '\x06\x00\x00\x00\xff\x00\x00\x00\x00\x00\x00\x00' >"$E2E_TMP/prace/damy.conf"
-e2e_run_app "$E2E_TMP/prace" "$APP"
+e2e_run_app "$E2E_TMP/prace" "${CESKY[@]}" "$APP"
 e2e_wait_main yes
 
 PRAZDNA="Prázdná šachovnice 6 × 6"
