@@ -316,10 +316,16 @@ zapis "Prázdná šachovnice 8 × 8"
 e2e_wait_gone "Nastavení" || chyba "Enter on OK did not close the dialog"
 rekne 1 "Prázdná šachovnice 8 × 8"
 
-# The end, answered Yes; the program's exit code is 0.
-KROK="Konec"
-znacka
-e2e_quit
+# The end, as a confirmed close, by SIGTERM: no key may end the program here.
+# Qt's AT-SPI bridge keeps a copy of each key event until the screen reader
+# has answered for it, and frees none still waiting when the program ends
+# (the release of the key that ended it), which LeakSanitizer reports.
+kill -TERM "$E2E_APP_PID"
+e2e_wait_exit || e2e_fail_app "the program did not end on SIGTERM"
+[[ $E2E_RC -eq 0 ]] || e2e_fail_app "the program ended with exit code $E2E_RC"
+# The count chosen in the dialog was saved.
+[ "$(e2e_bytes "$E2E_TMP/prace/damy.conf")" = 08000000ff00000000000000 ] \
+    || e2e_fail "damy.conf holds $(e2e_bytes "$E2E_TMP/prace/damy.conf")"
 # Orca takes its time to end on SIGTERM, which the clean-up sends.
 kill -KILL "$ORCA_PID" 2>/dev/null || true
 
@@ -328,8 +334,6 @@ echo "What Orca said, step by step:"
 for radek in "${TABULKA[@]}"; do
     printf '| %s | %s |\n' "${radek%%	*}" "${radek#*	}"
 done
-if [ ${#CHYBY[@]} -gt 0 ]; then
-    printf 'FAIL: %s\n' "${CHYBY[@]}" >&2
-    exit 1
-fi
+# A failure keeps the capture, Orca's debug log and the program's output.
+[ ${#CHYBY[@]} -eq 0 ] || e2e_fail "$(printf '%s\n' "${CHYBY[@]}")"
 echo "ok: every step said what it should, once"
