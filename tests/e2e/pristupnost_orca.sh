@@ -227,12 +227,20 @@ ikona 34b046 "Najdi další řešení"
 zapis "${RESENI[3]}"
 rekne 1 "${RESENI[3]}"
 
-# The fifth: the message box, Enter on its OK, the empty board.
-KROK="Další řešení neexistují"
+# The fifth, from the keyboard: the message box, then Enter on its OK and
+# the empty board. (A click would leave the main window's activation in
+# flight while the box activates; Orca may then say the box's button alone.)
+KROK="Další řešení neexistují, nabídka z klávesnice"
 znacka
-ikona 34b046 "Najdi další řešení"
-zapis "Další řešení neexistují"
+focus_okna "$E2E_MAIN"
+alt
+klavesa Down
+klavesa Down
+sleep 0.3
+klavesa Return
+zapis "OK tlačítko"
 rekne 1 "Další řešení neexistují"
+nerekne "Prázdná šachovnice"
 KROK="Enter na OK zprávy"
 znacka
 BOX=$(e2e_window '^Upozornění$')
