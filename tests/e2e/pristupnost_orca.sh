@@ -172,7 +172,14 @@ znacka
 
 # 6 queens, red queens, black lines.
 printf '\x06\x00\x00\x00\xff\x00\x00\x00\x00\x00\x00\x00' >"$E2E_TMP/prace/damy.conf"
-e2e_run_app "$E2E_TMP/prace" "${CESKY[@]}" "$APP"
+# Qt 6.4's AT-SPI bridge keeps a copy of each key event until the screen
+# reader has answered for it, and drops unfreed one whose window is gone by
+# then: Enter on a message box, destroyed as it closes, leaves 108 bytes of
+# QtGui's behind. So no leak check for the program here (a sanitizer build);
+# every other test has it.
+BEZ_KONTROLY_UNIKU=()
+[ -z "${ASAN_OPTIONS:-}" ] || BEZ_KONTROLY_UNIKU=(ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0")
+e2e_run_app "$E2E_TMP/prace" "${CESKY[@]}" "${BEZ_KONTROLY_UNIKU[@]}" "$APP"
 e2e_wait_main yes
 
 PRAZDNA="Prázdná šachovnice 6 × 6"
@@ -324,17 +331,12 @@ zapis "Prázdná šachovnice 8 × 8"
 e2e_wait_gone "Nastavení" || chyba "Enter on OK did not close the dialog"
 rekne 1 "Prázdná šachovnice 8 × 8"
 
-# The end, as a confirmed close, by SIGTERM: no key may end the program here.
-# Qt's AT-SPI bridge keeps a copy of each key event until the screen reader
-# has answered for it, and frees none still waiting when the program ends
-# (the release of the key that ended it), which LeakSanitizer reports.
-kill -TERM "$E2E_APP_PID"
-e2e_wait_exit || e2e_fail_app "the program did not end on SIGTERM"
-[[ $E2E_RC -eq 0 ]] || e2e_fail_app "the program ended with exit code $E2E_RC"
+# Konec, the question answered Yes with Enter: exit code 0.
+e2e_quit
 # The count chosen in the dialog was saved.
 [ "$(e2e_bytes "$E2E_TMP/prace/damy.conf")" = 08000000ff00000000000000 ] \
     || e2e_fail "damy.conf holds $(e2e_bytes "$E2E_TMP/prace/damy.conf")"
-# Orca takes its time to end on SIGTERM, which the clean-up sends.
+# Orca takes its time to end on SIGTERM, which the clean-up would send.
 kill -KILL "$ORCA_PID" 2>/dev/null || true
 
 echo
