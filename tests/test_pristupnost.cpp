@@ -35,7 +35,12 @@ namespace {
 class TZaznamOznameni final : public QObject
 {
 public:
-    explicit TZaznamOznameni(const QLabel &Oznameni) { const_cast<QLabel &>(Oznameni).installEventFilter(this); }
+    explicit TZaznamOznameni(QLabel *Oznameni)
+    {
+        if (Oznameni == nullptr)
+            qFatal("no notification label");
+        Oznameni->installEventFilter(this);
+    }
     QStringList Ohlasy;
 
 protected:
@@ -57,7 +62,7 @@ struct TOknoSHlasatelem
     QWidget *Prvek = new QWidget(&Okno);
     QLineEdit *Jiny = new QLineEdit(&Okno);
     THlasatelPopisu *Hlasatel = new THlasatelPopisu(*Prvek);
-    TZaznamOznameni Zaznam{Hlasatel->Oznameni()};
+    TZaznamOznameni Zaznam{Okno.findChild<QLabel *>(QStringLiteral("oznameniPopisu"))};
 
     TOknoSHlasatelem()
     {
@@ -517,7 +522,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&P.Okno));
         const QLabel &Oznameni = P.Hlasatel->Oznameni();
         QCOMPARE(Oznameni.parentWidget(), &P.Okno);
-        QCOMPARE(Rozhrani(const_cast<QLabel *>(&Oznameni))->role(), QAccessible::Notification);
+        QCOMPARE(QAccessible::queryAccessibleInterface(P.Okno.findChild<QLabel *>(QStringLiteral("oznameniPopisu")))->role(), QAccessible::Notification);
         QVERIFY(!Oznameni.isVisible());
         P.Prvek->setFocus();
         PockejNaKonecNavratu();
@@ -569,9 +574,7 @@ private slots:
         Otevri(4);
         QTRY_VERIFY(Panel()->hasFocus());
         PockejNaKonecNavratu();
-        auto *Oznameni = Okno->findChild<QLabel *>(QStringLiteral("oznameniPopisu"));
-        QVERIFY(Oznameni != nullptr);
-        TZaznamOznameni Zaznam(*Oznameni);
+        TZaznamOznameni Zaznam(Okno->findChild<QLabel *>(QStringLiteral("oznameniPopisu")));
         TOdpovidac Odpovidac;
         Odpovidac.Kazde(TOdpovidac::JeZprava, TOdpovidac::StiskniEnter());
         for (const QString &Prikaz : Prikazy)
@@ -593,7 +596,7 @@ private slots:
         Spust("tlacitkoNovaUloha");
         Spust("tlacitkoDalsiReseni");
         PockejNaKonecNavratu();
-        TZaznamOznameni Zaznam(*Okno->findChild<QLabel *>(QStringLiteral("oznameniPopisu")));
+        TZaznamOznameni Zaznam(Okno->findChild<QLabel *>(QStringLiteral("oznameniPopisu")));
         TOdpovidac Odpovidac;
         Odpovidac.Krok(TOdpovidac::Typu<TDialogNastaveni>(), [](QWidget *D) {
             auto *OK = D->findChild<QPushButton *>(QStringLiteral("tlacitkoOK"));
