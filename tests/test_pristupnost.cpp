@@ -522,7 +522,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&P.Okno));
         const QLabel &Oznameni = P.Hlasatel->Oznameni();
         QCOMPARE(Oznameni.parentWidget(), &P.Okno);
-        QCOMPARE(QAccessible::queryAccessibleInterface(P.Okno.findChild<QLabel *>(QStringLiteral("oznameniPopisu")))->role(), QAccessible::Notification);
+        auto *Label = P.Okno.findChild<QLabel *>(QStringLiteral("oznameniPopisu"));
+        QVERIFY(Label == &Oznameni);
+        QCOMPARE(Rozhrani(Label)->role(), QAccessible::Notification);
         QVERIFY(!Oznameni.isVisible());
         P.Prvek->setFocus();
         PockejNaKonecNavratu();
