@@ -44,6 +44,9 @@ WINE_PACKAGES := wine wine64 fonts-wine unzip icoutils
 WEB_PACKAGES := emscripten binaryen nodejs ninja-build patch dpkg-dev
 # The web build's tests: the page in headless Chromium.
 WEB_TEST_PACKAGES := chromium python3
+# The screen-reader test: Orca speaking through a speech-dispatcher of its own,
+# in a Czech locale the test compiles from the locales package's sources.
+TEST_PACKAGES += orca speech-dispatcher locales
 BENCH_PACKAGES := libbenchmark-dev
 # cpack's .deb: dpkg-shlibdeps and file.
 PACKAGE_PACKAGES := dpkg-dev file

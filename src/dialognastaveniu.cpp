@@ -12,9 +12,9 @@
 
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QStackedWidget>
 
 #include <algorithm>
-#include <array>
 
 TDialogNastaveni *DialogNastaveni = nullptr;
 
@@ -29,42 +29,22 @@ constexpr TVyberBarvy::TVlastniBarvy VlastniBarvy = {
     0xC0C0C0, 0x0000FF, 0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF,
 };
 
-// The colours a screen reader names in words: the sixteen basic ones, which
-// are also the picker's first custom slots. Any other is said by its RGB.
-struct TJmenoBarvy
-{
-    TBarva Barva;
-    const char *Jmeno;
-};
-constexpr std::array<TJmenoBarvy, 16> JmenaBarev = {{
-    {0x000000, "černá"},       {0x000080, "tmavě červená"}, {0x008000, "zelená"},
-    {0x008080, "olivová"},     {0x800000, "tmavě modrá"},   {0x800080, "fialová"},
-    {0x808000, "modrozelená"}, {0x808080, "šedá"},          {0xC0C0C0, "světle šedá"},
-    {0x0000FF, "červená"},     {0x00FF00, "jasně zelená"},  {0x00FFFF, "žlutá"},
-    {0xFF0000, "modrá"},       {0xFF00FF, "purpurová"},     {0xFFFF00, "azurová"},
-    {0xFFFFFF, "bílá"},
-}};
-
-QString SlovyBarva(TBarva Barva)
-{
-    for (const TJmenoBarvy &Jmeno : JmenaBarev)
-        if (Jmeno.Barva == Barva)
-            return QString::fromUtf8(Jmeno.Jmeno);
-    return QLatin1Char('#') + BarvaNaQColor(Barva).name().mid(1).toUpper();
-}
-
 TBarva BarvaPanelu(const QWidget &Panel)
 {
     return QColorNaBarvu(Panel.palette().color(QPalette::Window));
 }
 
-void NastavBarvuPanelu(QWidget &Panel, TBarva Barva)
+// Zmenit: what the button beside the swatch does, in words.
+void NastavBarvuPanelu(QWidget &Panel, QWidget &Tlacitko, const QString &Zmenit, TBarva Barva)
 {
     QPalette Paleta = Panel.palette();
     Paleta.setColor(QPalette::Window, BarvaNaQColor(Barva));
     Panel.setPalette(Paleta);
-    // What the swatch shows, in words.
-    Panel.setAccessibleDescription(SlovyBarva(BarvaPanelu(Panel)));
+    // What the swatch shows, in words, also on its button: the focus comes
+    // to the button, never to the swatch.
+    const QString Slovy = BarvaSlovy(BarvaPanelu(Panel));
+    Panel.setAccessibleDescription(Slovy);
+    Tlacitko.setAccessibleDescription(QStringLiteral("%1, nyní %2").arg(Zmenit, Slovy));
 }
 
 } // namespace
@@ -84,6 +64,12 @@ TDialogNastaveni::TDialogNastaveni(QWidget *Rodic)
     // The label is the list's buddy, which Qt reports only from the label's
     // side; unlike other controls, its item views take no name from it.
     ui->ListBox1->setAccessibleName(ui->Label1->text());
+    // Getting the focus, the list says which count is chosen.
+    FokusNaAktualniPolozku(*ui->ListBox1);
+    // The page stack between the tabs and the pages is no control a screen
+    // reader should name: it is a filler, which it passes over.
+    if (auto *Strany = ui->obsah->findChild<QStackedWidget *>())
+        NastavPristupnouRoli(*Strany, QAccessible::Client);
     // The label sizes itself to its text: the designed width is that of the
     // designer's font, too narrow for wider ones.
     ui->Label1->resize(std::max(ui->Label1->width(), ui->Label1->sizeHint().width()), ui->Label1->height());
@@ -102,6 +88,9 @@ TDialogNastaveni::TDialogNastaveni(QWidget *Rodic)
 
     connect(ui->tlacitkoZmenBarvuDam, &QPushButton::clicked, this, &TDialogNastaveni::tlacitkoZmenBarvuDamClick);
     connect(ui->TlacitkoZmenBarvuCar, &QPushButton::clicked, this, &TDialogNastaveni::TlacitkoZmenBarvuCarClick);
+    // Neither is a default button, yet Enter presses the one with the focus.
+    StiskEnterem(*ui->tlacitkoOK);
+    StiskEnterem(*ui->tlacitkoStorno);
     connect(ui->tlacitkoOK, &QPushButton::clicked, this, [this] { done(mrOK); });
     connect(ui->tlacitkoStorno, &QPushButton::clicked, this, [this] { done(mrCancel); });
 }
@@ -125,7 +114,7 @@ TBarva TDialogNastaveni::GetBarvaDam() const
 
 void TDialogNastaveni::SetBarvaDam(TBarva Barva)
 {
-    NastavBarvuPanelu(*ui->panelBarvaDam, Barva);
+    NastavBarvuPanelu(*ui->panelBarvaDam, *ui->tlacitkoZmenBarvuDam, QStringLiteral("Změnit barvu dam"), Barva);
 }
 
 TBarva TDialogNastaveni::GetBarvaCar() const
@@ -135,7 +124,7 @@ TBarva TDialogNastaveni::GetBarvaCar() const
 
 void TDialogNastaveni::SetBarvaCar(TBarva Barva)
 {
-    NastavBarvuPanelu(*ui->panelBarvaCar, Barva);
+    NastavBarvuPanelu(*ui->panelBarvaCar, *ui->TlacitkoZmenBarvuCar, QStringLiteral("Změnit barvu čar"), Barva);
 }
 
 void TDialogNastaveni::tlacitkoZmenBarvuDamClick()

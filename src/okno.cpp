@@ -108,6 +108,7 @@ TOknoProgramu::TOknoProgramu(QWidget *Rodic)
             Tlacitko->setAccessibleName(Akce->toolTip());
     }
     ui->kresliciPanel->setAccessibleName(QStringLiteral("Šachovnice"));
+    HlasatelSachovnice = new THlasatelPopisu(*ui->kresliciPanel);
     PopisSachovnici();
     ui->panelNastroju->setAccessibleName(QStringLiteral("Panel nástrojů"));
     ui->nabidka->setAccessibleName(QStringLiteral("Nabídka"));
@@ -150,9 +151,8 @@ void TOknoProgramu::PopisSachovnici()
     const QString Popis = Damy.isEmpty()
                               ? QStringLiteral("Prázdná šachovnice %1 × %1").arg(PocetDam)
                               : QStringLiteral("Řešení: ") + Damy.join(QStringLiteral(", "));
-    // Each change is an event for the screen reader; a repaint without one is none.
-    if (ui->kresliciPanel->accessibleDescription() != Popis)
-        ui->kresliciPanel->setAccessibleDescription(Popis);
+    // Said once for each change, whichever command made it.
+    HlasatelSachovnice->NastavPopis(Popis);
 }
 
 void TOknoProgramu::tlacitkoNovaUlohaClick()

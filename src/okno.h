@@ -16,6 +16,7 @@
 #include <memory>
 
 class QPainter;
+class THlasatelPopisu;
 
 namespace Ui {
 class TOknoProgramu;
@@ -89,6 +90,7 @@ private:
     bool JeReseni = false;
     bool FDotazOtevren = false;
     bool FZavreniPotvrzeno = false;
+    THlasatelPopisu *HlasatelSachovnice = nullptr; // owned by the board
 };
 
 // Counts all solutions for the queen count in force when it was created: its

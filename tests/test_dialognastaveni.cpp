@@ -407,6 +407,12 @@ private slots:
         // A focused push button is the default one only while it has the focus.
         QTest::addRow("Return v seznamu po tlačítku Změnit")
             << QStringLiteral("tlacitkoZmenBarvuDam") << Seznam << int(Qt::Key_Return);
+        // Enter presses a focused OK, and only while it has the focus.
+        QTest::addRow("Return v seznamu po tlačítku OK")
+            << QStringLiteral("tlacitkoOK") << Seznam << int(Qt::Key_Return);
+        QTest::addRow("Enter na záložkách po tlačítku OK")
+            << QStringLiteral("tlacitkoOK") << Zalozky << int(Qt::Key_Enter);
+        QTest::addRow("Escape na tlačítku Storno") << QString() << QStringLiteral("tlacitkoStorno") << int(Qt::Key_Escape);
     }
 
     void klavesyNezavrou()
@@ -441,6 +447,92 @@ private slots:
         QCOMPARE(Dialog->result(), int(mrCancel));
         QVERIFY(Okno->ZobrazujeReseni());
         OverPovoleni(true);
+    }
+
+    void enterNaTlacitku_data()
+    {
+        QTest::addColumn<QString>("Tlacitko");
+        QTest::addColumn<int>("Klavesa");
+        QTest::addColumn<int>("Vysledek");
+        QTest::addRow("Return na OK") << QStringLiteral("tlacitkoOK") << int(Qt::Key_Return) << int(mrOK);
+        QTest::addRow("Enter na OK") << QStringLiteral("tlacitkoOK") << int(Qt::Key_Enter) << int(mrOK);
+        QTest::addRow("Return na Storno") << QStringLiteral("tlacitkoStorno") << int(Qt::Key_Return) << int(mrCancel);
+        QTest::addRow("Enter na Storno") << QStringLiteral("tlacitkoStorno") << int(Qt::Key_Enter) << int(mrCancel);
+    }
+
+    // Enter or Return on the focused OK or Storno presses it, as Space does.
+    void enterNaTlacitku()
+    {
+        QFETCH(QString, Tlacitko);
+        QFETCH(int, Klavesa);
+        QFETCH(int, Vysledek);
+        QVERIFY(SpustUlohuSReseniim());
+        TOdpovidac Scenar;
+        Scenar.Krok(JeDialog, [Tlacitko, Klavesa](QWidget *D) {
+            KlikniNaStranu(D, 0);
+            KlikniNaPolozku(Prvek<QListWidget>(D, "ListBox1"), 11);
+            auto *Cil = D->findChild<QPushButton *>(Tlacitko);
+            Cil->setFocus();
+            QVERIFY(Cil->hasFocus());
+            const Qt::KeyboardModifiers Numericka = Klavesa == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+            QTest::keyClick(Cil, Qt::Key(Klavesa), Numericka);
+        });
+        QVERIFY(Uprav(Scenar));
+        QCOMPARE(Dialog->result(), Vysledek);
+        if (Vysledek == mrOK) {
+            QCOMPARE(PocetDam, 15);
+            OverNecinnost();
+        } else {
+            QCOMPARE(PocetDam, VychoziPocetDam);
+            QVERIFY(Okno->ZobrazujeReseni());
+        }
+    }
+
+    void popisTlacitkaPoVyberu_data()
+    {
+        QTest::addColumn<bool>("Dam"); // else lines
+        QTest::addColumn<bool>("Potvrdit");
+        QTest::addColumn<QString>("Popis");
+        QTest::addRow("dámy, potvrzený výběr") << true << true << QStringLiteral("Změnit barvu dam, nyní jasně zelená");
+        QTest::addRow("dámy, zrušený výběr") << true << false << QStringLiteral("Změnit barvu dam, nyní červená");
+        QTest::addRow("čáry, potvrzený výběr") << false << true << QStringLiteral("Změnit barvu čar, nyní jasně zelená");
+        QTest::addRow("čáry, zrušený výběr") << false << false << QStringLiteral("Změnit barvu čar, nyní černá");
+    }
+
+    // The button says the colour the swatch shows now, not the one in force.
+    void popisTlacitkaPoVyberu()
+    {
+        QFETCH(bool, Dam);
+        QFETCH(bool, Potvrdit);
+        QFETCH(QString, Popis);
+        const char *Jmeno = Dam ? "tlacitkoZmenBarvuDam" : "TlacitkoZmenBarvuCar";
+        const char *Druhe = Dam ? "TlacitkoZmenBarvuCar" : "tlacitkoZmenBarvuDam";
+        const QString DruhyPopis = Dam ? QStringLiteral("Změnit barvu čar, nyní černá")
+                                       : QStringLiteral("Změnit barvu dam, nyní červená");
+        QStringList Popisy;
+        TOdpovidac Scenar;
+        Scenar.Krok(JeDialog, [Jmeno](QWidget *D) { Klikni(D, Jmeno); })
+            .Krok(JeVyberBarvy, [Potvrdit](QWidget *V) {
+                ZvolBarvu(V, BarvaNaQColor(Zelena));
+                QTest::mouseClick(TlacitkoVyberu(V, Potvrdit ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel),
+                                  Qt::LeftButton);
+            })
+            .Krok(JeDialog, [Jmeno, Druhe, &Popisy](QWidget *D) {
+                Popisy << Prvek<QWidget>(D, Jmeno)->accessibleDescription()
+                       << Prvek<QWidget>(D, Druhe)->accessibleDescription();
+                Klikni(D, "tlacitkoStorno");
+            });
+        QVERIFY(Uprav(Scenar));
+        QCOMPARE(Popisy, QStringList({Popis, DruhyPopis}));
+        // The next opening starts from the colours in force again.
+        QString Znovu;
+        TOdpovidac Dalsi;
+        Dalsi.Krok(JeDialog, [Jmeno, &Znovu](QWidget *D) {
+            Znovu = Prvek<QWidget>(D, Jmeno)->accessibleDescription();
+            Klikni(D, "tlacitkoStorno");
+        });
+        QVERIFY(Uprav(Dalsi));
+        QCOMPARE(Znovu, Dam ? QStringLiteral("Změnit barvu dam, nyní červená") : QStringLiteral("Změnit barvu čar, nyní černá"));
     }
 
     void ctrlKliknutiNeodznaci()

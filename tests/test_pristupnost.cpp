@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QDialog>
 #include <QFrame>
 #include <QImage>
@@ -16,12 +17,69 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSet>
+#include <QStackedWidget>
 #include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 
 #include <memory>
+
+namespace {
+
+// What the notification label says each time it is shown: its accessible
+// name, which is what a screen reader reads of it.
+class TZaznamOznameni final : public QObject
+{
+public:
+    explicit TZaznamOznameni(QLabel *Oznameni)
+    {
+        if (Oznameni == nullptr)
+            qFatal("no notification label");
+        Oznameni->installEventFilter(this);
+    }
+    QStringList Ohlasy;
+
+protected:
+    bool eventFilter(QObject *Objekt, QEvent *Udalost) override
+    {
+        if (Udalost->type() == QEvent::Show) {
+            QAccessibleInterface *Rozhrani = QAccessible::queryAccessibleInterface(Objekt);
+            Ohlasy << (Rozhrani != nullptr ? Rozhrani->text(QAccessible::Name) : QStringLiteral("<none>"));
+        }
+        return QObject::eventFilter(Objekt, Udalost);
+    }
+};
+
+// A window with a control whose description is announced, and another
+// control to put the focus on.
+struct TOknoSHlasatelem
+{
+    QWidget Okno;
+    QWidget *Prvek = new QWidget(&Okno);
+    QLineEdit *Jiny = new QLineEdit(&Okno);
+    THlasatelPopisu *Hlasatel = new THlasatelPopisu(*Prvek);
+    TZaznamOznameni Zaznam{Okno.findChild<QLabel *>(QStringLiteral("oznameniPopisu"))};
+
+    TOknoSHlasatelem()
+    {
+        Prvek->setFocusPolicy(Qt::StrongFocus);
+        auto *Rozvrzeni = new QVBoxLayout(&Okno);
+        Rozvrzeni->addWidget(Prvek);
+        Rozvrzeni->addWidget(Jiny);
+    }
+};
+
+// Longer than the focus counts as just come back.
+void PockejNaKonecNavratu()
+{
+    QTest::qWait(THlasatelPopisu::DobaNavratuFokusuMs + 100);
+}
+
+} // namespace
 
 // What a screen reader gets through QAccessible: the names of the icon-only
 // tool buttons and the bars, the board's role, focus, name and description of
@@ -330,22 +388,29 @@ private slots:
     {
         QTest::addColumn<QString>("Tlacitko");
         QTest::addColumn<QString>("Popis");
-        QTest::addRow("barva dam") << QStringLiteral("tlacitkoZmenBarvuDam") << QStringLiteral("Změnit barvu dam");
-        QTest::addRow("barva čar") << QStringLiteral("TlacitkoZmenBarvuCar") << QStringLiteral("Změnit barvu čar");
+        QTest::addRow("barva dam") << QStringLiteral("tlacitkoZmenBarvuDam")
+                                   << QStringLiteral("Změnit barvu dam, nyní červená");
+        QTest::addRow("barva čar") << QStringLiteral("TlacitkoZmenBarvuCar")
+                                   << QStringLiteral("Změnit barvu čar, nyní černá");
     }
 
-    // Two buttons with one caption, told apart by what they change.
+    // Two buttons with one caption, told apart by what they change, and
+    // saying the colour they would change: the swatches take no focus.
     void tlacitkaZmenit()
     {
         QFETCH(QString, Tlacitko);
         QFETCH(QString, Popis);
         Dialog = std::make_unique<TDialogNastaveni>();
+        Dialog->SetBarvaDam(VychoziBarvaDam);
+        Dialog->SetBarvaCar(VychoziBarvaCar);
         auto *Prvek = Dialog->findChild<QPushButton *>(Tlacitko);
         QVERIFY(Prvek != nullptr);
         QCOMPARE(Prvek->text(), QStringLiteral("Změnit"));
         QCOMPARE(Text(Prvek, QAccessible::Name), QStringLiteral("Změnit"));
         QCOMPARE(Text(Prvek, QAccessible::Description), Popis);
         QCOMPARE(Rozhrani(Prvek)->role(), QAccessible::Button);
+        for (const char *Vzorek : {"panelBarvaDam", "panelBarvaCar"})
+            QCOMPARE(VDialogu<QFrame>(Vzorek)->focusPolicy(), Qt::NoFocus);
     }
 
     void vzorkyBarev_data()
@@ -384,6 +449,12 @@ private slots:
         QCOMPARE(Rozhrani(Vzorek)->role(), QAccessible::Graphic);
         QCOMPARE(Text(Vzorek, QAccessible::Description), Slovy);
         QCOMPARE(Text(Druhy, QAccessible::Description), QStringLiteral("jasně zelená"));
+        // The button beside each swatch says the same colour.
+        auto *Tlacitko = VDialogu<QPushButton>(Dam ? "tlacitkoZmenBarvuDam" : "TlacitkoZmenBarvuCar");
+        auto *DruheTlacitko = VDialogu<QPushButton>(Dam ? "TlacitkoZmenBarvuCar" : "tlacitkoZmenBarvuDam");
+        QCOMPARE(Text(Tlacitko, QAccessible::Description),
+                 (Dam ? QStringLiteral("Změnit barvu dam, nyní ") : QStringLiteral("Změnit barvu čar, nyní ")) + Slovy);
+        QVERIFY(Text(DruheTlacitko, QAccessible::Description).endsWith(QStringLiteral(", nyní jasně zelená")));
     }
 
     // "Určete počet dam:" labels the list of counts: its buddy, the list's
@@ -402,6 +473,172 @@ private slots:
         QVERIFY(Vztahy.first().first->object() == Seznam);
     }
 
+    // The notification label that says each change of a description once.
+    void hlasatelPopisu_data()
+    {
+        QTest::addColumn<QString>("Fokus"); // where the focus is when the descriptions are set
+        QTest::addColumn<QStringList>("Popisy");
+        QTest::addColumn<QStringList>("Ohlasy");
+        const QString A = QStringLiteral("Řešení: v 1. řadě dáma ve 2. sloupci");
+        const QString B = QStringLiteral("Prázdná šachovnice 4 × 4");
+        QTest::addRow("změna na prvku s fokusem") << "prvek" << QStringList{A} << QStringList{A};
+        QTest::addRow("dvě změny, každá jednou") << "prvek" << QStringList{A, B} << QStringList{A, B};
+        QTest::addRow("týž popis znovu") << "prvek" << QStringList{A, A} << QStringList{A};
+        QTest::addRow("tam a zpět") << "prvek" << QStringList{A, B, A} << QStringList{A, B, A};
+        QTest::addRow("fokus na jiném prvku") << "jiny" << QStringList{A, B} << QStringList{};
+        // The screen reader reads the control whose focus has just come back.
+        QTest::addRow("fokus se právě vrátil") << "vraceny" << QStringList{A} << QStringList{};
+        QTest::addRow("fokus se vrátil před chvílí") << "vraceny drive" << QStringList{A} << QStringList{A};
+    }
+
+    void hlasatelPopisu()
+    {
+        QFETCH(QString, Fokus);
+        QFETCH(QStringList, Popisy);
+        QFETCH(QStringList, Ohlasy);
+        TOknoSHlasatelem P;
+        P.Okno.show();
+        QVERIFY(QTest::qWaitForWindowActive(&P.Okno));
+        P.Prvek->setFocus();
+        PockejNaKonecNavratu();
+        if (Fokus != QLatin1String("prvek"))
+            P.Jiny->setFocus();
+        if (Fokus.startsWith(QLatin1String("vraceny")))
+            P.Prvek->setFocus();
+        if (Fokus == QLatin1String("vraceny drive"))
+            PockejNaKonecNavratu();
+        QCOMPARE(P.Prvek->hasFocus(), Fokus != QLatin1String("jiny"));
+        for (const QString &Popis : Popisy)
+            P.Hlasatel->NastavPopis(Popis);
+        QCOMPARE(P.Zaznam.Ohlasy, Ohlasy);
+        QCOMPARE(P.Prvek->accessibleDescription(), Popisy.last());
+    }
+
+    // The label is heard, not seen, and no stop for the Tab key.
+    void oznameniNeniVidet()
+    {
+        TOknoSHlasatelem P;
+        P.Okno.show();
+        QVERIFY(QTest::qWaitForWindowActive(&P.Okno));
+        const QLabel &Oznameni = P.Hlasatel->Oznameni();
+        QCOMPARE(Oznameni.parentWidget(), &P.Okno);
+        auto *Label = P.Okno.findChild<QLabel *>(QStringLiteral("oznameniPopisu"));
+        QVERIFY(Label == &Oznameni);
+        QCOMPARE(Rozhrani(Label)->role(), QAccessible::Notification);
+        QVERIFY(!Oznameni.isVisible());
+        P.Prvek->setFocus();
+        PockejNaKonecNavratu();
+        P.Hlasatel->NastavPopis(QStringLiteral("Řešení"));
+        QVERIFY(Oznameni.isVisible());
+        QVERIFY(Oznameni.geometry().isEmpty());
+        QCOMPARE(Oznameni.focusPolicy(), Qt::NoFocus);
+        QSet<QWidget *> Zastavky;
+        for (int I = 0; I < 4; ++I) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            Zastavky.insert(QApplication::focusWidget());
+        }
+        QCOMPARE(Zastavky, QSet<QWidget *>({P.Prvek, P.Jiny}));
+    }
+
+    void oznameniSachovnice_data()
+    {
+        QTest::addColumn<QStringList>("Prikazy");
+        QTest::addColumn<int>("Zprav"); // message boxes, answered with Enter
+        QTest::addColumn<QStringList>("Ohlasy");
+        const QString Prvni = QStringLiteral("Řešení: v 1. řadě dáma ve 2. sloupci, ve 2. řadě dáma ve 4. sloupci, "
+                                             "ve 3. řadě dáma v 1. sloupci, ve 4. řadě dáma ve 3. sloupci");
+        const QString Druhe = QStringLiteral("Řešení: v 1. řadě dáma ve 3. sloupci, ve 2. řadě dáma v 1. sloupci, "
+                                             "ve 3. řadě dáma ve 4. sloupci, ve 4. řadě dáma ve 2. sloupci");
+        const QString Prazdna = QStringLiteral("Prázdná šachovnice 4 × 4");
+        // The tool buttons leave the focus on the board.
+        QTest::addRow("nová úloha, prázdná zůstává") << QStringList{"tlacitkoNovaUloha"} << 0 << QStringList{};
+        QTest::addRow("dvě řešení tlačítkem")
+            << QStringList{"tlacitkoNovaUloha", "tlacitkoDalsiReseni", "tlacitkoDalsiReseni"} << 0
+            << QStringList{Prvni, Druhe};
+        QTest::addRow("nová úloha přes řešení")
+            << QStringList{"tlacitkoNovaUloha", "tlacitkoDalsiReseni", "tlacitkoNovaUloha"} << 0
+            << QStringList{Prvni, Prazdna};
+        // The board's focus comes back from the message box: it is read then.
+        QTest::addRow("po zprávě, že další nejsou")
+            << QStringList{"tlacitkoNovaUloha", "tlacitkoDalsiReseni", "tlacitkoDalsiReseni", "tlacitkoDalsiReseni"}
+            << 1 << QStringList{Prvni, Druhe};
+        QTest::addRow("obnovit výchozí nastavení")
+            << QStringList{"tlacitkoNovaUloha", "tlacitkoDalsiReseni", "menuObnovitVychozi"} << 0
+            << QStringList{Prvni, QStringLiteral("Prázdná šachovnice 6 × 6")};
+    }
+
+    // Each change of the focused board is said once, whichever command made it.
+    void oznameniSachovnice()
+    {
+        QFETCH(QStringList, Prikazy);
+        QFETCH(int, Zprav);
+        QFETCH(QStringList, Ohlasy);
+        Otevri(4);
+        QTRY_VERIFY(Panel()->hasFocus());
+        PockejNaKonecNavratu();
+        TZaznamOznameni Zaznam(Okno->findChild<QLabel *>(QStringLiteral("oznameniPopisu")));
+        TOdpovidac Odpovidac;
+        Odpovidac.Kazde(TOdpovidac::JeZprava, TOdpovidac::StiskniEnter());
+        for (const QString &Prikaz : Prikazy)
+            Okno->findChild<QAction *>(Prikaz)->trigger();
+        QTRY_VERIFY(Panel()->hasFocus());
+        PockejNaKonecNavratu();
+        QCOMPARE(Odpovidac.Zaznamy().size(), Zprav);
+        QCOMPARE(Zaznam.Ohlasy, Ohlasy);
+    }
+
+    // After the settings dialog closes with OK the focus comes back to the
+    // board with its new description, which the screen reader reads then.
+    void oznameniPoNastaveni()
+    {
+        Otevri(4);
+        Dialog = std::make_unique<TDialogNastaveni>(Okno.get());
+        DialogNastaveni = Dialog.get();
+        QTRY_VERIFY(Panel()->hasFocus());
+        Spust("tlacitkoNovaUloha");
+        Spust("tlacitkoDalsiReseni");
+        PockejNaKonecNavratu();
+        TZaznamOznameni Zaznam(Okno->findChild<QLabel *>(QStringLiteral("oznameniPopisu")));
+        TOdpovidac Odpovidac;
+        Odpovidac.Krok(TOdpovidac::Typu<TDialogNastaveni>(), [](QWidget *D) {
+            auto *OK = D->findChild<QPushButton *>(QStringLiteral("tlacitkoOK"));
+            OK->setFocus();
+            QTest::keyClick(OK, Qt::Key_Return);
+        });
+        Spust("menuUpravit");
+        QVERIFY(Odpovidac.Dokoncen());
+        QTRY_VERIFY(Panel()->hasFocus());
+        PockejNaKonecNavratu();
+        QCOMPARE(Popis(), QStringLiteral("Prázdná šachovnice 4 × 4"));
+        QCOMPARE(Zaznam.Ohlasy, QStringList());
+    }
+
+    // Every stop of the Tab key in the dialog has a name, and no page stack
+    // stands between the tabs and the pages for a screen reader to name.
+    void zastavkyDialogu()
+    {
+        Dialog = std::make_unique<TDialogNastaveni>();
+        Dialog->show();
+        QVERIFY(QTest::qWaitForWindowActive(Dialog.get()));
+        for (const int Strana : {0, 1}) {
+            VDialogu<QTabWidget>("obsah")->setCurrentIndex(Strana);
+            VDialogu<QTabWidget>("obsah")->tabBar()->setFocus();
+            QStringList Nazvy;
+            for (int I = 0; I < 8; ++I) {
+                QWidget *Fokus = QApplication::focusWidget();
+                QVERIFY(Fokus != nullptr);
+                Nazvy << Text(Fokus, QAccessible::Name);
+                QTest::keyClick(Fokus, Qt::Key_Tab);
+            }
+            QVERIFY2(!Nazvy.contains(QString()), qPrintable(Nazvy.join(QLatin1Char('|'))));
+        }
+        auto *Strany = VDialogu<QTabWidget>("obsah")->findChild<QStackedWidget *>();
+        QVERIFY(Strany != nullptr);
+        QCOMPARE(Rozhrani(Strany)->role(), QAccessible::Client);
+        for (QWidget *Prvek : Dialog->findChildren<QWidget *>())
+            QVERIFY2(Rozhrani(Prvek)->role() != QAccessible::LayeredPane, qPrintable(Prvek->objectName()));
+        Dialog->hide();
+    }
 };
 
 QTEST_MAIN(TestPristupnost)

@@ -3,8 +3,13 @@
 #pragma once
 
 #include <QAccessible>
+#include <QObject>
+#include <QString>
+#include <QTimer>
 
-class QString;
+class QAbstractButton;
+class QLabel;
+class QListView;
 class QWidget;
 
 // Gives Prvek the role Role for assistive technologies, everything else as Qt
@@ -17,3 +22,52 @@ void NastavPristupnouRoli(QWidget &Prvek, QAccessible::Role Role);
 // screen reader sees into, they go to the page's live region. Elsewhere the
 // accessibility bridge reads the box itself and this does nothing.
 void OznamZpravu(const QString &Titulek, const QString &Text);
+
+// Keeps the accessible description of a control and has a screen reader say
+// each change of it once while the control has the focus.
+//
+// Qt 6.4's AT-SPI bridge sends the object, not the new text, with a
+// description change (and with name, value and text changes alike), so Orca
+// says nothing of it. What it does say is a label with the role of a
+// notification becoming shown: a label of no size beside the control is
+// shown anew with each change. A control whose focus has just come back (a
+// menu or a modal window closed over it) is read whole by the screen reader
+// anyway, new description included, so then nothing is shown; nor while the
+// control lacks the focus, since the screen reader reads it when it comes back.
+class THlasatelPopisu final : public QObject
+{
+    Q_OBJECT
+
+public:
+    // How long after the focus came back to the control a change is taken as
+    // the one the screen reader reads with the focus.
+    static constexpr int DobaNavratuFokusuMs = 300;
+
+    // The notification label becomes a child of Prvek's window.
+    explicit THlasatelPopisu(QWidget &Prvek);
+    Q_DISABLE_COPY_MOVE(THlasatelPopisu)
+
+    // Sets Prvek's description; a change is announced as described above.
+    void NastavPopis(const QString &Popis);
+
+    [[nodiscard]] const QLabel &Oznameni() const { return *FOznameni; }
+
+protected:
+    bool eventFilter(QObject *Objekt, QEvent *Udalost) override;
+
+private:
+    QWidget &FPrvek;
+    QLabel *FOznameni; // owned by Prvek's window
+    QTimer FNavratFokusu;
+};
+
+// Enter or Return on the focused Tlacitko presses it, as on every button of
+// Windows. Qt presses only a default or auto-default button on Enter, and a
+// dialog's auto-default button becomes its default one.
+void StiskEnterem(QAbstractButton &Tlacitko);
+
+// When Seznam gets the focus, assistive technologies are told that its
+// current item has it, so that a screen reader says which one is chosen. Qt
+// tells of the item only when the current item changes, and of the list alone
+// when it gets the focus.
+void FokusNaAktualniPolozku(QListView &Seznam);

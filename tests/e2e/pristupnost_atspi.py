@@ -238,7 +238,7 @@ def hlavni():
     stisk = TStisk(pyatspi.ROLE_MENU_ITEM, "Upravit...")
     dialog = modalni_okno(pyatspi.ROLE_DIALOG, "Nastavení")
     popisy = sorted(t.description for t in najdi_vse(dialog, pyatspi.ROLE_PUSH_BUTTON, "Změnit"))
-    if popisy != ["Změnit barvu dam", "Změnit barvu čar"]:
+    if popisy != ["Změnit barvu dam, nyní červená", "Změnit barvu čar, nyní #123456"]:
         vypis(dialog)
         selhani("the two 'Změnit' buttons say %r" % popisy)
     print("ok: 'Změnit' buttons: %s" % ", ".join(popisy))
@@ -266,6 +266,25 @@ def hlavni():
         vypis(dialog)
         selhani("the list %r is not labelled by 'Určete počet dam:'" % seznam.name)
     print("ok: the list is named and labelled by 'Určete počet dam:'")
+    # Given the focus, the list tells of its chosen item after itself.
+    fokusy = []
+
+    def pri_fokusu(udalost):
+        if udalost.detail1:
+            fokusy.append((udalost.source.getRole(), udalost.source.name))
+
+    pyatspi.Registry.registerEventListener(pri_fokusu, "object:state-changed:focused")
+    obslouzit(1.0)
+    stiskni(najdi(dialog, pyatspi.ROLE_PAGE_TAB, "Počet"))
+    cekej(lambda: ma_stav(seznam, pyatspi.STATE_SHOWING), "the page Počet shown")
+    cekej(lambda: fokusy and fokusy[-1] == (pyatspi.ROLE_PAGE_TAB, "Počet"), "the focus on the tab Počet")
+    # Qt's list offers no action that takes the focus: Tab, as a user.
+    subprocess.run(["xdotool", "key", "Tab"], check=True)
+    cekej(lambda: fokusy and fokusy[-1] == (pyatspi.ROLE_LIST_ITEM, "6"), "the focus on the list item 6")
+    if (pyatspi.ROLE_LIST, popisek.name) not in fokusy:
+        selhani("the list itself never had the focus: %r" % fokusy)
+    print("ok: the focused list tells of its chosen item, 6")
+    pyatspi.Registry.deregisterEventListener(pri_fokusu, "object:state-changed:focused")
     stiskni(najdi(dialog, pyatspi.ROLE_PUSH_BUTTON, "Storno"))
     stisk.skonci()
     over_fokus(sachovnice, "after the settings dialog closed")
