@@ -20,7 +20,6 @@ hlavni() {
     jobs=${1:-$(nproc)}
     toolchain=$koren/win/mingw64.cmake
 
-    verze=$(dpkg-query -W -f='${Version}' qt6-base-dev)
     # Only what the program uses. OpenGL goes through its input: FEATURE_opengl
     # alone fails. Debian's source has no wintab, hence no tablet events. Direct2D
     # stays: without it the windows plugin fails to link in 6.4.
@@ -54,82 +53,12 @@ hlavni() {
     )
     prekladac=$(x86_64-w64-mingw32-g++-posix --version | head -n 1)
     zaplaty=("$koren"/win/qt-*.patch)
-    otisk=$( { printf '%s\n' "$verze" "$prekladac" "${volby[@]}"; cat "$toolchain" "${zaplaty[@]}"; } \
-        | sha256sum | cut -c1-12)
+    otisk_soubory=("$toolchain" "${zaplaty[@]}")
+    druh=mingw64
 
-    cache=${XDG_CACHE_HOME:-$HOME/.cache}/ravelka
-    cil=$cache/qt6-mingw64-static-${verze//[^A-Za-z0-9.+-]/_}-$otisk
-    mkdir -p "$cache"
-
-    hotovo() { [ -f "$cil/.hotovo" ] && [ -f "$cil/lib/cmake/Qt6/Qt6Config.cmake" ]; }
-    if hotovo; then
-        echo "$cil"
-        exit 0
-    fi
-
-    # One build at a time per cache; whoever waits finds the finished prefix.
-    exec 9>"$cil.lock"
-    if ! flock -n 9; then
-        echo "Waiting for another build of $cil ..." >&2
-        flock 9
-    fi
-    if hotovo; then
-        echo "$cil"
-        exit 0
-    fi
-
-    prace=$cil.prace
-    rm -rf "$cil" "$prace/build"
-    mkdir -p "$prace/apt/lists/partial" "$prace/apt/cache/archives/partial" "$prace/apt/zdroje.d"
-
-    # A deb-src list of our own, from the machine's own binary sources; the
-    # system's sources and lists stay untouched, and root is not needed.
-    for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-        [ -f "$f" ] || continue
-        sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' "$f"
-    done > "$prace/apt/zdroje.list"
-    for f in /etc/apt/sources.list.d/*.sources; do
-        [ -f "$f" ] || continue
-        sed 's/^Types:.*/Types: deb-src/' "$f" > "$prace/apt/zdroje.d/$(basename "$f")"
-    done
-    apt_volby=(
-        -o "Dir::Etc::sourcelist=$prace/apt/zdroje.list"
-        -o "Dir::Etc::sourceparts=$prace/apt/zdroje.d"
-        -o "Dir::State::Lists=$prace/apt/lists"
-        -o "Dir::Cache=$prace/apt/cache"
-    )
-    # apt drops root to _apt for downloads, which cannot enter root's home.
-    [ "$(id -u)" -eq 0 ] && apt_volby+=(-o "APT::Sandbox::User=root")
-
-    # A source unpacked by an earlier, failed build is used again.
-    if [ ! -f "$prace/zdroj/.rozbaleno" ]; then
-        echo "Fetching the source of qt6-base $verze ..." >&2
-        rm -rf "$prace/zdroj"
-        mkdir -p "$prace/zdroj"
-        apt-get "${apt_volby[@]}" -qq update >&2
-        (cd "$prace/zdroj" && apt-get "${apt_volby[@]}" -qq source "qt6-base=$verze" >&2)
-        for z in "${zaplaty[@]}"; do
-            patch -d "$prace/zdroj"/qt6-base-*/ -p1 --forward --quiet < "$z"
-        done
-        touch "$prace/zdroj/.rozbaleno"
-    fi
-    zdroj=$(find "$prace/zdroj" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
-    [ -n "$zdroj" ] || { echo "No source tree from apt-get source" >&2; exit 1; }
-
-    echo "Configuring and building a static Qt in $prace (a few minutes) ..." >&2
-    cmake -S "$zdroj" -B "$prace/build" -G Ninja \
-        -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-        -DCMAKE_INSTALL_PREFIX="$cil" \
-        "${volby[@]}" > "$prace/configure.log" 2>&1 \
-        || { tail -n 60 "$prace/configure.log" >&2; exit 1; }
-    cmake --build "$prace/build" -j "$jobs" > "$prace/build.log" 2>&1 \
-        || { grep -m 20 -B 5 -A 20 'FAILED\|error:' "$prace/build.log" >&2 || tail -n 60 "$prace/build.log" >&2; exit 1; }
-    cmake --install "$prace/build" > "$prace/install.log" 2>&1 \
-        || { tail -n 40 "$prace/install.log" >&2; exit 1; }
-
-    { echo "$verze"; echo "$prekladac"; printf '%s\n' "${volby[@]}"; } > "$cil/.hotovo"
-    rm -rf "$prace"
-    echo "$cil"
+    # shellcheck source=../tools/qt_ze_zdroje.sh
+    . "$koren/tools/qt_ze_zdroje.sh"
+    postav_qt_ze_zdroje
 }
 
 hlavni "$@"

@@ -125,7 +125,8 @@ xdotool key Up Return
 xdotool keyup Up Return
 otazka=$(e2e_wait_window Dotaz) || e2e_fail_app "no close question after the cancelled log-off"
 e2e_press "$otazka" Return
-varovani=$(e2e_wait_window Upozornění) || e2e_fail_app "no warning that the save at exit failed"
+# ASCII only: under a POSIX locale xdotool cannot match the title's "ě".
+varovani=$(e2e_wait_window 'Upozorn.*') || e2e_fail_app "no warning that the save at exit failed"
 e2e_press "$varovani" Return
 e2e_wait_exit || e2e_fail_app "the program did not end after the exit warning"
 [[ $E2E_RC -eq 0 ]] || e2e_fail_app "the program ended with exit code $E2E_RC"
