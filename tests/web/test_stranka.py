@@ -53,6 +53,16 @@ VYSLEDEK_6 = 'Celkový počet řešení: Úloha 6 dam má 4 řešení \na bylo t
 POCTU = 3
 VYSLEDEK_15 = 'Celkový počet řešení: Úloha 15 dam má 2279184 řešení \na bylo třeba 2532748320 pokusů o umístění dámy'
 DOTAZ = 'Dotaz: Opravdu chceš skončit?'
+# Every box said, in order, also those said while others are open.
+# One observer for the live region, also after a start again in the same page.
+SLEDUJ_ZPRAVY = '''window.zpravyTestu = [];
+    const Oblast = document.getElementById('oznameni');
+    if (window.sledovanaOblast !== Oblast) {
+        window.sledovanaOblast = Oblast;
+        new MutationObserver(() => {
+            if (Oblast.textContent) window.zpravyTestu.push(Oblast.textContent);
+        }).observe(Oblast, {childList: true, characterData: true, subtree: true});
+    }'''
 
 # The first two solutions for 6 queens, in the solver's order.
 RESENI_6 = [(1, 3, 5, 0, 2, 4), (2, 5, 1, 4, 0, 3)]
@@ -297,12 +307,7 @@ def pripad_boxy_nad_okny(s):
     s.nastav_pocet(15)
     s.over_mrizku(15)
     s.cekej_idb([15, 0, 0, 0, 255, 0, 0, 0, 0, 0, 0, 0])
-    # Every box said, in order, also those said while others are open.
-    s.p.js('''window.zpravyTestu = [];
-        new MutationObserver(() => {
-            const Text = document.getElementById('oznameni').textContent;
-            if (Text) window.zpravyTestu.push(Text);
-        }).observe(document.getElementById('oznameni'), {childList: true, characterData: true, subtree: true});''')
+    s.p.js(SLEDUJ_ZPRAVY)
     vysledku = lambda: s.p.js('window.zpravyTestu.filter(t => t.startsWith("Celkový")).length')
 
     s.klik(TLACITKO_NOVA)
@@ -387,10 +392,30 @@ def pripad_boxy_nad_okny(s):
     s.over_mrizku(15)
 
     # "Ano" while counts still run: the program ends without their results.
+    # The question has to be open before the answer, and the counts still
+    # running then; a machine on which a count ends first gets another try.
+    s.p.js(SLEDUJ_ZPRAVY)
     s.klik(TLACITKO_NOVA)
-    for _ in range(POCTU):
-        s.klik(TLACITKO_POCET, 0.05)
-    s.menu(MENU_ULOHA, POLOZKA_KONEC, 0.05)
+    for pokus in range(3):
+        s.p.js('window.zpravyTestu = []')
+        for _ in range(POCTU):
+            s.klik(TLACITKO_POCET, 0.05)
+        s.menu(MENU_ULOHA, POLOZKA_KONEC, 0.05)
+        s.p.cekej(lambda: s.p.js('window.zpravyTestu.length') > 0, cas=60, popis='the question')
+        if s.p.js('window.zpravyTestu[0]') == DOTAZ and vysledku() == 0:
+            break
+        # A count was first: its boxes, then "Ne" to a question opened under them.
+        s.p.cekej(lambda: vysledku() == POCTU, cas=240, popis='the result boxes')
+        for _ in range(POCTU):
+            s.odpovez()
+        if DOTAZ in s.p.js('window.zpravyTestu'):
+            s.p.klavesa('Tab')  # to "Ne"
+            s.odpovez('Enter')
+        if s.p.js('window.ravelka.stav') != 'bezi':
+            s.selhani('the program ended on "Ne" or a result box')
+    else:
+        s.snimek()
+        s.selhani('the counts always ended before the question opened')
     s.odpovez('Enter')
     try:
         s.p.cekej(lambda: s.p.js('window.ravelka.stav') == 'konec', cas=20, popis='the end while counting')
