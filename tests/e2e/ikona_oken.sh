@@ -23,15 +23,6 @@ stejna_ikona() {
         e2e_fail_app "$2: not the icon of the settings warning"
 }
 
-# Alt enters the menu bar on its first menu; the keys given go on from there.
-nabidka() {
-    timeout 10 xdotool windowfocus --sync "$E2E_MAIN" || e2e_fail_app "cannot focus the main window"
-    xdotool key Alt_L
-    sleep 0.3
-    xdotool key --delay 60 "$@"
-    xdotool keyup Alt_L Return Down Right 2>/dev/null || true
-}
-
 e2e_start
 e2e_run_app "$E2E_TMP/prace" env LANG=C.UTF-8 LC_ALL=C.UTF-8 LANGUAGE= "$APP"
 e2e_wait_warning
@@ -46,14 +37,14 @@ stejna_ikona "$E2E_MAIN" "the main window"
 echo "ok: the settings warning and the main window carry the queen"
 
 # "Nápověda" → "O programu..."
-nabidka Right Right Down Return
+e2e_menu Right Right Down Return
 box=$(e2e_wait_window "O programu") || e2e_fail_app "no About box"
 stejna_ikona "$box" "the About box"
 e2e_press "$box" Return
 e2e_wait_gone "O programu" || e2e_fail_app "the About box stayed open"
 
 # "Nastavení" → "Upravit...", "Barvy", the queen colour's "Změnit".
-nabidka Right Down Return
+e2e_menu Right Down Return
 dialog=$(e2e_wait_window Nastavení) || e2e_fail_app "no settings dialog"
 sleep 0.3
 stejna_ikona "$dialog" "the settings dialog"

@@ -64,22 +64,13 @@ konec_relace() {
     exec 7>&-
 }
 
-nabidka() {
-    timeout 10 xdotool windowfocus --sync "$E2E_MAIN" || e2e_fail_app "cannot focus the main window"
-    xdotool key Alt_L
-    sleep 0.3
-    xdotool key --delay 60 "$@"
-    xdotool keyup Alt_L Return Down Right 2>/dev/null || true
-    sleep 0.3
-}
-
 e2e_start
 prace=$E2E_TMP/prace
 printf "$(sed 's/../\\x&/g' <<<"$PLATNY")" >"$prace/damy.conf"
 spust "$prace"
 e2e_wait_main ano
 # "Nastavení" → "Obnovit výchozí"
-nabidka Right Down Down Return
+e2e_menu Right Down Down Return
 [[ $(e2e_bytes "$prace/damy.conf") == "$PLATNY" ]] || e2e_fail_app "damy.conf changed while the program runs"
 konec_relace
 [[ $(e2e_bytes "$prace/damy.conf") == "$VYCHOZI" ]] ||

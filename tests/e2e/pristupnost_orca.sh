@@ -156,6 +156,17 @@ ikona() {
 }
 focus_okna() { timeout 10 xdotool windowfocus --sync "$1" || e2e_fail_app "cannot focus window $1"; }
 
+# "Úloha" → "Najdi další řešení" from the keyboard: Alt, then Down opens the
+# menu on its first item.
+dalsi_z_nabidky() {
+    focus_okna "$E2E_MAIN"
+    alt
+    klavesa Down
+    klavesa Down
+    sleep 0.3
+    klavesa Return
+}
+
 # --- Orca, then the program.
 
 "${CESKY[@]}" orca --debug-file "$E2E_TMP/orca-debug.log" >"$E2E_TMP/orca.log" 2>&1 &
@@ -216,15 +227,9 @@ znacka
 zapis "${RESENI[1]}"
 rekne 1 "${RESENI[1]}"
 
-# The menu from the keyboard: Alt, then Down opens "Úloha" on its first item.
 KROK="Najdi další řešení, nabídka z klávesnice"
 znacka
-focus_okna "$E2E_MAIN"
-alt
-klavesa Down
-klavesa Down
-sleep 0.3
-klavesa Return
+dalsi_z_nabidky
 zapis "${RESENI[2]}"
 rekne 1 "${RESENI[2]}"
 
@@ -239,12 +244,7 @@ rekne 1 "${RESENI[3]}"
 # flight while the box activates; Orca may then say the box's button alone.)
 KROK="Další řešení neexistují, nabídka z klávesnice"
 znacka
-focus_okna "$E2E_MAIN"
-alt
-klavesa Down
-klavesa Down
-sleep 0.3
-klavesa Return
+dalsi_z_nabidky
 zapis "OK tlačítko"
 rekne 1 "Další řešení neexistují"
 nerekne "Prázdná šachovnice"

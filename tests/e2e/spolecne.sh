@@ -209,6 +209,17 @@ e2e_press() {
     xdotool keyup "$2" 2>/dev/null || true
 }
 
+# Alt enters the main window's menu bar on its first menu; the keys given go
+# on from there (e2e_menu Right Down Return: the second menu's first item).
+e2e_menu() {
+    timeout 10 xdotool windowfocus --sync "$E2E_MAIN" || e2e_fail_app "cannot focus the main window"
+    xdotool key Alt_L
+    sleep 0.3
+    xdotool key --delay 60 "$@"
+    xdotool keyup Alt_L Return Down Right 2>/dev/null || true
+    sleep 0.3
+}
+
 # Waits for the main window; the program must not end meanwhile. Given a
 # non-empty argument, a settings warning on the way fails. Sets E2E_MAIN.
 e2e_wait_main() {
