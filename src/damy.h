@@ -148,7 +148,7 @@ struct THlaseniRadky
 // The bookkeeping of a count whose tasks end in any order. Fed the result of
 // each task as it ends, it adds them up per row of column 0 and hands back
 // the percentages that stepping through the solutions one by one shows, with
-// the same figures and in the same order: a row's once its own figures and
+// the same figures and in the same order: each row's once its own figures and
 // those of every row below it are final. Stepping starts at 0 % and shows a
 // row at its first solution, so row 0 and a row without solutions show none.
 //
