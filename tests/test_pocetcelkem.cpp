@@ -78,7 +78,9 @@ private slots:
         for (int Radek = 0; Radek < 15; ++Radek)
             Patnact.append(QStringLiteral("%1 %").arg(Radek * 100 / 15));
         // However many threads share the work, the texts are those of
-        // stepping through the solutions one by one.
+        // stepping through the solutions one by one. Every order the tasks
+        // may end in is tried on the bookkeeping itself (test_prubehpoctu);
+        // here the texts reach the status bar and the box.
         for (const int Vlaken : {1, 4}) {
             QTest::addRow("4 dámy, vláken %d", Vlaken) << 4 << Vlaken << QStringList{"0 %", "25 %", "50 %"} << 2 << 60ULL;
             QTest::addRow("6 dam, vláken %d", Vlaken)
@@ -87,9 +89,9 @@ private slots:
             QTest::addRow("8 dam, vláken %d", Vlaken)
                 << 8 << Vlaken << QStringList{"0 %", "12 %", "25 %", "37 %", "50 %", "62 %", "75 %", "87 %"} << 92
                 << 15720ULL;
-            // More attempts than a signed 32-bit number holds.
-            QTest::addRow("15 dam, vláken %d", Vlaken) << 15 << Vlaken << Patnact << 2279184 << 2532748320ULL;
         }
+        // More attempts than a signed 32-bit number holds, in the box.
+        QTest::addRow("15 dam, vláken 4") << 15 << 4 << Patnact << 2279184 << 2532748320ULL;
     }
 
     void prubehAVysledek()
