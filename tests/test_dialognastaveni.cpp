@@ -8,6 +8,7 @@
 #include "platforma/barva.h"
 #include "platforma/vyberbarvy.h"
 #include "platforma/zprava.h"
+#include "prvky.h"
 
 #include <QAction>
 #include <QApplication>
@@ -145,7 +146,7 @@ private:
     std::unique_ptr<TOknoProgramu> Okno;
     std::unique_ptr<TDialogNastaveni> Dialog;
 
-    QAction *Akce(const char *Jmeno) const { return Prvek<QAction>(Okno.get(), Jmeno); }
+    QAction *Akce(const QString &Jmeno) const { return ::Akce(*Okno, Jmeno); }
 
     [[nodiscard]] bool SpustUlohuSReseniim() const
     {

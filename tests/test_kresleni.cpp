@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "nastaveni.h"
 #include "okno.h"
+#include "prvky.h"
 
 #include <QAction>
 #include <QImage>
@@ -27,7 +28,7 @@ private:
     static bool JeCerna(QRgb Bod) { return (Bod & 0xFFFFFFU) == 0; }
     static bool JeCervena(QRgb Bod) { return (Bod & 0xFFFFFFU) == 0xFF0000U; }
 
-    void Spust(const char *Jmeno) const { Okno->findChild<QAction *>(QString::fromLatin1(Jmeno))->trigger(); }
+    QAction *Akce(const QString &Jmeno) const { return ::Akce(*Okno, Jmeno); }
 
     // Bounding box of the red pixels within one horizontal band.
     static QRect CerveneVPasu(const QImage &Obraz, int Od, int Do)
@@ -117,8 +118,8 @@ private slots:
 
     void prvniReseniSestiDam()
     {
-        Spust("tlacitkoNovaUloha");
-        Spust("tlacitkoDalsiReseni");
+        Akce("tlacitkoNovaUloha")->trigger();
+        Akce("tlacitkoDalsiReseni")->trigger();
         const QImage Obraz = Snimek();
         // Entry k of (1, 3, 5, 0, 2, 4) is drawn in band k from the top, in the
         // cell its row selects from the left.
@@ -139,9 +140,9 @@ private slots:
 
     void prazdneReseniNeniVidet()
     {
-        Spust("tlacitkoNovaUloha");
-        Spust("tlacitkoDalsiReseni");
-        Spust("tlacitkoNovaUloha"); // still showing, but the placement is all -1
+        Akce("tlacitkoNovaUloha")->trigger();
+        Akce("tlacitkoDalsiReseni")->trigger();
+        Akce("tlacitkoNovaUloha")->trigger(); // still showing, but the placement is all -1
         QVERIFY(Okno->ZobrazujeReseni());
         const QImage Obraz = Snimek();
         QCOMPARE(PocetCervenych(Obraz), 0);
@@ -150,8 +151,8 @@ private slots:
 
     void zmenaVelikostiPrekresliVse()
     {
-        Spust("tlacitkoNovaUloha");
-        Spust("tlacitkoDalsiReseni");
+        Akce("tlacitkoNovaUloha")->trigger();
+        Akce("tlacitkoDalsiReseni")->trigger();
         Okno->resize(Okno->width() + 69, Okno->height() + 81);
         QTRY_COMPARE(Panel->size(), QSize(400, 300));
         const QImage Obraz = Snimek();
@@ -181,8 +182,8 @@ private slots:
     {
         QFETCH(qreal, Meritko);
         QFETCH(bool, CeleOkno);
-        Spust("tlacitkoNovaUloha");
-        Spust("tlacitkoDalsiReseni");
+        Akce("tlacitkoNovaUloha")->trigger();
+        Akce("tlacitkoDalsiReseni")->trigger();
         QWidget *Zdroj = CeleOkno ? static_cast<QWidget *>(Okno.get()) : Panel;
         QImage Obraz(Zdroj->size() * Meritko, QImage::Format_RGB32);
         Obraz.setDevicePixelRatio(Meritko);
@@ -317,8 +318,8 @@ private slots:
     {
         QFETCH(QSize, Velikost);
         QFETCH(int, Dam);
-        Spust("tlacitkoNovaUloha");
-        Spust("tlacitkoDalsiReseni");
+        Akce("tlacitkoNovaUloha")->trigger();
+        Akce("tlacitkoDalsiReseni")->trigger();
         PocetDam = Dam;
         QImage Obraz(Velikost, QImage::Format_RGB32);
         Obraz.fill(Qt::gray);

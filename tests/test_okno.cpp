@@ -4,6 +4,7 @@
 #include "odpovidac.h"
 #include "okno.h"
 #include "platforma/zprava.h"
+#include "prvky.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,12 +32,7 @@ private:
     // A real right-click rather than a context menu event sent directly.
     static constexpr int PraveTlacitko = -1;
 
-    QAction *Akce(const char *Jmeno) const
-    {
-        auto *Nalezena = Okno->findChild<QAction *>(QString::fromLatin1(Jmeno));
-        Q_ASSERT(Nalezena != nullptr);
-        return Nalezena;
-    }
+    QAction *Akce(const QString &Jmeno) const { return ::Akce(*Okno, Jmeno); }
 
     // The enabled state of the two task commands in menu and toolbar.
     void OverPovoleni(bool Ocekavano) const

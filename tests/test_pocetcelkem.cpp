@@ -6,6 +6,7 @@
 #include "platforma/oknozpravy.h"
 #include "platforma/stavovyradek.h"
 #include "platforma/vlakno.h"
+#include "prvky.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,7 +39,7 @@ private:
     // What the end of a count adds: "100 %" while the box is open, then empty.
     static QStringList Konec() { return {QStringLiteral("100 %"), QString()}; }
 
-    void SpustPocet() const { Okno->findChild<QAction *>(QStringLiteral("menuCelkovyPocet"))->trigger(); }
+    void SpustPocet() const { Akce(*Okno, QStringLiteral("menuCelkovyPocet"))->trigger(); }
 
     // Counts release themselves once their result has been shown.
     static void PockejNaKonec(int Sekund)
@@ -57,7 +58,7 @@ private slots:
         Stav = Okno->findChild<TStavovyRadek *>(QStringLiteral("StatusBar1"));
         connect(Stav, &TStavovyRadek::SimpleTextNastaven, this, [this](const QString &Text) { Texty.append(Text); });
         // The command is enabled from New task on.
-        Okno->findChild<QAction *>(QStringLiteral("tlacitkoNovaUloha"))->trigger();
+        Akce(*Okno, QStringLiteral("tlacitkoNovaUloha"))->trigger();
     }
 
     void cleanup()

@@ -5,6 +5,7 @@
 #include "odpovidac.h"
 #include "okno.h"
 #include "platforma/pristupnost.h"
+#include "prvky.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -100,7 +101,7 @@ private:
         QVERIFY(QTest::qWaitForWindowExposed(Okno.get()));
     }
 
-    void Spust(const char *Jmeno) const { Okno->findChild<QAction *>(QString::fromLatin1(Jmeno))->trigger(); }
+    QAction *Akce(const QString &Jmeno) const { return ::Akce(*Okno, Jmeno); }
 
     QWidget *Panel() const { return Okno->findChild<QWidget *>(QStringLiteral("kresliciPanel")); }
 
@@ -152,7 +153,7 @@ private slots:
 
     void nazvyTlacitek_data()
     {
-        QTest::addColumn<QString>("Akce");
+        QTest::addColumn<QString>("JmenoAkce");
         QTest::addColumn<QString>("Nazev");
         QTest::addRow("nová úloha") << QStringLiteral("tlacitkoNovaUloha") << QStringLiteral("Nová úloha");
         QTest::addRow("další řešení") << QStringLiteral("tlacitkoDalsiReseni") << QStringLiteral("Najdi další řešení");
@@ -161,11 +162,11 @@ private slots:
 
     void nazvyTlacitek()
     {
-        QFETCH(QString, Akce);
+        QFETCH(QString, JmenoAkce);
         QFETCH(QString, Nazev);
         Otevri(6);
         auto *Nastroje = Okno->findChild<QToolBar *>(QStringLiteral("panelNastroju"));
-        auto *Prikaz = Okno->findChild<QAction *>(Akce);
+        auto *Prikaz = Akce(JmenoAkce);
         QVERIFY(Prikaz != nullptr);
         auto *Tlacitko = qobject_cast<QToolButton *>(Nastroje->widgetForAction(Prikaz));
         QVERIFY(Tlacitko != nullptr);
@@ -191,7 +192,7 @@ private slots:
         QCOMPARE(Rozhrani(Panel())->role(), QAccessible::Graphic);
         QCOMPARE(Popis(), Prazdna);
         // A new task has no solution shown yet.
-        Spust("tlacitkoNovaUloha");
+        Akce("tlacitkoNovaUloha")->trigger();
         QCOMPARE(Popis(), Prazdna);
         QCOMPARE(NakreslenePoradi(), TPoleReseni(size_t(N), -1));
     }
@@ -199,8 +200,8 @@ private slots:
     void prvniReseniSesti()
     {
         Otevri(6);
-        Spust("tlacitkoNovaUloha");
-        Spust("tlacitkoDalsiReseni");
+        Akce("tlacitkoNovaUloha")->trigger();
+        Akce("tlacitkoDalsiReseni")->trigger();
         QCOMPARE(Popis(), QStringLiteral("Řešení: v 1. řadě dáma ve 2. sloupci, ve 2. řadě dáma ve 4. sloupci, "
                                          "ve 3. řadě dáma v 6. sloupci, ve 4. řadě dáma v 1. sloupci, "
                                          "v 5. řadě dáma ve 3. sloupci, v 6. řadě dáma v 5. sloupci"));
@@ -212,28 +213,28 @@ private slots:
     {
         Otevri(4);
         const QString Prazdna = QStringLiteral("Prázdná šachovnice 4 × 4");
-        Spust("mebnuNova");
-        Spust("menuDalsiReseni");
+        Akce("mebnuNova")->trigger();
+        Akce("menuDalsiReseni")->trigger();
         QCOMPARE(Popis(), QStringLiteral("Řešení: v 1. řadě dáma ve 2. sloupci, ve 2. řadě dáma ve 4. sloupci, "
                                          "ve 3. řadě dáma v 1. sloupci, ve 4. řadě dáma ve 3. sloupci"));
-        Spust("menuDalsiReseni");
+        Akce("menuDalsiReseni")->trigger();
         QCOMPARE(Popis(), QStringLiteral("Řešení: v 1. řadě dáma ve 3. sloupci, ve 2. řadě dáma v 1. sloupci, "
                                          "ve 3. řadě dáma ve 4. sloupci, ve 4. řadě dáma ve 2. sloupci"));
         QCOMPARE(NakreslenePoradi(), TPoleReseni({2, 0, 3, 1}));
 
         // A new task over a shown solution: its fresh placement has no queen on the board.
-        Spust("tlacitkoNovaUloha");
+        Akce("tlacitkoNovaUloha")->trigger();
         QVERIFY(Okno->ZobrazujeReseni());
         QCOMPARE(Popis(), Prazdna);
         QCOMPARE(NakreslenePoradi(), TPoleReseni(4, -1));
 
         // The task ends after its last solution.
-        Spust("menuDalsiReseni");
-        Spust("menuDalsiReseni");
+        Akce("menuDalsiReseni")->trigger();
+        Akce("menuDalsiReseni")->trigger();
         {
             TOdpovidac Odpovidac;
             Odpovidac.Kazde(TOdpovidac::JeZprava, TOdpovidac::StiskniEnter());
-            Spust("menuDalsiReseni");
+            Akce("menuDalsiReseni")->trigger();
             QCOMPARE(Odpovidac.Zaznamy().size(), 1);
         }
         QVERIFY(Okno->AktualniResitel() == nullptr);
@@ -245,8 +246,8 @@ private slots:
     void predlozkyPatnactiDam()
     {
         Otevri(15);
-        Spust("tlacitkoNovaUloha");
-        Spust("tlacitkoDalsiReseni");
+        Akce("tlacitkoNovaUloha")->trigger();
+        Akce("tlacitkoDalsiReseni")->trigger();
         const QStringList Predlozky = {QStringLiteral("v"),  QStringLiteral("ve"), QStringLiteral("ve"),
                                        QStringLiteral("ve"), QStringLiteral("v"),  QStringLiteral("v"),
                                        QStringLiteral("v"),  QStringLiteral("v"),  QStringLiteral("v"),
@@ -348,9 +349,9 @@ private slots:
         DialogNastaveni = Dialog.get();
         if (Prikaz == QLatin1String("menuDalsiReseni")) {
             // The third press after a new task finds no more of the two solutions.
-            Spust("tlacitkoNovaUloha");
-            Spust("menuDalsiReseni");
-            Spust("menuDalsiReseni");
+            Akce("tlacitkoNovaUloha")->trigger();
+            Akce("menuDalsiReseni")->trigger();
+            Akce("menuDalsiReseni")->trigger();
         }
         QWidget *Ocekavany = Panel();
         if (JinyPrvek) {
@@ -363,7 +364,7 @@ private slots:
         {
             TOdpovidac Odpovidac;
             Odpovidac.Kazde(TOdpovidac::Typu<QDialog>(), TOdpovidac::Zavri());
-            Okno->findChild<QAction *>(Prikaz)->trigger();
+            Akce(Prikaz)->trigger();
             QCOMPARE(Odpovidac.Zaznamy().size(), Zprav);
         }
         QTRY_VERIFY(QApplication::activeWindow() == Okno.get());
@@ -375,8 +376,8 @@ private slots:
     void zadnyRamecekFokusu()
     {
         Otevri(6);
-        Spust("tlacitkoNovaUloha");
-        Spust("tlacitkoDalsiReseni");
+        Akce("tlacitkoNovaUloha")->trigger();
+        Akce("tlacitkoDalsiReseni")->trigger();
         QTRY_VERIFY(Panel()->hasFocus());
         const QImage SFokusem = Panel()->grab().toImage();
         Panel()->clearFocus();
@@ -580,7 +581,7 @@ private slots:
         TOdpovidac Odpovidac;
         Odpovidac.Kazde(TOdpovidac::JeZprava, TOdpovidac::StiskniEnter());
         for (const QString &Prikaz : Prikazy)
-            Okno->findChild<QAction *>(Prikaz)->trigger();
+            Akce(Prikaz)->trigger();
         QTRY_VERIFY(Panel()->hasFocus());
         PockejNaKonecNavratu();
         QCOMPARE(Odpovidac.Zaznamy().size(), Zprav);
@@ -595,8 +596,8 @@ private slots:
         Dialog = std::make_unique<TDialogNastaveni>(Okno.get());
         DialogNastaveni = Dialog.get();
         QTRY_VERIFY(Panel()->hasFocus());
-        Spust("tlacitkoNovaUloha");
-        Spust("tlacitkoDalsiReseni");
+        Akce("tlacitkoNovaUloha")->trigger();
+        Akce("tlacitkoDalsiReseni")->trigger();
         PockejNaKonecNavratu();
         TZaznamOznameni Zaznam(Okno->findChild<QLabel *>(QStringLiteral("oznameniPopisu")));
         TOdpovidac Odpovidac;
@@ -605,7 +606,7 @@ private slots:
             OK->setFocus();
             QTest::keyClick(OK, Qt::Key_Return);
         });
-        Spust("menuUpravit");
+        Akce("menuUpravit")->trigger();
         QVERIFY(Odpovidac.Dokoncen());
         QTRY_VERIFY(Panel()->hasFocus());
         PockejNaKonecNavratu();

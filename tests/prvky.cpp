@@ -1,0 +1,15 @@
+// SPDX-FileCopyrightText: 2026 Ravelka contributors
+// SPDX-License-Identifier: MIT
+#include "prvky.h"
+
+#include <QAction>
+#include <QString>
+#include <QWidget>
+
+QAction *Akce(const QWidget &Okno, const QString &Jmeno)
+{
+    auto *Nalezena = Okno.findChild<QAction *>(Jmeno);
+    if (Nalezena == nullptr)
+        qFatal("no command %s in %s", qPrintable(Jmeno), qPrintable(Okno.objectName()));
+    return Nalezena;
+}
