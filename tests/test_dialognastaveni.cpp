@@ -4,11 +4,10 @@
 #include "nastaveni.h"
 #include "odpovidac.h"
 #include "okno.h"
-#include "platforma/aplikace.h"
+#include "oknaprogramu.h"
 #include "platforma/barva.h"
 #include "platforma/vyberbarvy.h"
 #include "platforma/zprava.h"
-#include "prvky.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,8 +21,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
-
-#include <memory>
 
 namespace {
 
@@ -138,16 +135,11 @@ TOdpovidac &ZmenVse(TOdpovidac &Scenar, int Radek)
 
 // The settings dialog and the main window's "Upravit..." and "Obnovit
 // výchozí", driven with mouse and keys against the real windows.
-class TestDialogNastaveni final : public QObject
+class TestDialogNastaveni final : public QObject, private TOknaProgramu
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TOknoProgramu> Okno;
-    std::unique_ptr<TDialogNastaveni> Dialog;
-
-    QAction *Akce(const QString &Jmeno) const { return ::Akce(*Okno, Jmeno); }
-
     [[nodiscard]] bool SpustUlohuSReseniim() const
     {
         Akce("tlacitkoNovaUloha")->trigger();
@@ -177,25 +169,8 @@ private:
     }
 
 private slots:
-    // As the program does at start-up: the pickers' custom colours stay off disk.
-    void initTestCase() { OdpojQSettings(); }
-
-    void init()
-    {
-        ObnovVychozi();
-        Okno = std::make_unique<TOknoProgramu>();
-        Dialog = std::make_unique<TDialogNastaveni>(Okno.get());
-        DialogNastaveni = Dialog.get();
-        Okno->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Okno.get()));
-    }
-
-    void cleanup()
-    {
-        DialogNastaveni = nullptr;
-        Dialog.reset();
-        Okno.reset();
-    }
+    void init() { QVERIFY(OtevriOkna()); }
+    void cleanup() { ZavriOkna(); }
 
     void vzhled()
     {

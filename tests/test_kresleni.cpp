@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "nastaveni.h"
 #include "okno.h"
-#include "prvky.h"
+#include "oknaprogramu.h"
 
 #include <QAction>
 #include <QImage>
@@ -11,24 +11,20 @@
 #include <QtMath>
 
 #include <algorithm>
-#include <memory>
 
 // Pixel checks of the painted board. Offscreen at 96 DPI one logical pixel is
 // one device pixel.
-class TestKresleni final : public QObject
+class TestKresleni final : public QObject, private TOknaProgramu
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TOknoProgramu> Okno;
     QWidget *Panel = nullptr;
 
     QImage Snimek() const { return Panel->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
     static bool JeCerna(QRgb Bod) { return (Bod & 0xFFFFFFU) == 0; }
     static bool JeCervena(QRgb Bod) { return (Bod & 0xFFFFFFU) == 0xFF0000U; }
-
-    QAction *Akce(const QString &Jmeno) const { return ::Akce(*Okno, Jmeno); }
 
     // Bounding box of the red pixels within one horizontal band.
     static QRect CerveneVPasu(const QImage &Obraz, int Od, int Do)
@@ -97,16 +93,13 @@ private:
 private slots:
     void init()
     {
-        ObnovVychozi();
-        Okno = std::make_unique<TOknoProgramu>();
-        Okno->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Okno.get()));
+        QVERIFY(OtevriOkna());
         Panel = Okno->findChild<QWidget *>(QStringLiteral("kresliciPanel"));
         QCOMPARE(Panel->size(), QSize(331, 219));
         QCOMPARE(Panel->devicePixelRatioF(), 1.0);
     }
 
-    void cleanup() { Okno.reset(); }
+    void cleanup() { ZavriOkna(); }
 
     void prazdnaMrizka()
     {

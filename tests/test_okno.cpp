@@ -3,8 +3,8 @@
 #include "nastaveni.h"
 #include "odpovidac.h"
 #include "okno.h"
+#include "oknaprogramu.h"
 #include "platforma/zprava.h"
-#include "prvky.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,21 +18,15 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include <memory>
-
 // The main window's commands and states, driven through its handlers and
 // controls with message boxes answered from the test.
-class TestOkno final : public QObject
+class TestOkno final : public QObject, private TOknaProgramu
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TOknoProgramu> Okno;
-
     // A real right-click rather than a context menu event sent directly.
     static constexpr int PraveTlacitko = -1;
-
-    QAction *Akce(const QString &Jmeno) const { return ::Akce(*Okno, Jmeno); }
 
     // The enabled state of the two task commands in menu and toolbar.
     void OverPovoleni(bool Ocekavano) const
@@ -44,15 +38,8 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        ObnovVychozi();
-        Okno = std::make_unique<TOknoProgramu>();
-        Okno->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Okno.get()));
-    }
-
-    void cleanup() { Okno.reset(); }
+    void init() { QVERIFY(OtevriOkna()); }
+    void cleanup() { ZavriOkna(); }
 
     void vychoziStav()
     {

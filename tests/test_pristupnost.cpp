@@ -4,8 +4,8 @@
 #include "nastaveni.h"
 #include "odpovidac.h"
 #include "okno.h"
+#include "oknaprogramu.h"
 #include "platforma/pristupnost.h"
-#include "prvky.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -85,24 +85,11 @@ void PockejNaKonecNavratu()
 // What a screen reader gets through QAccessible: the names of the icon-only
 // tool buttons and the bars, the board's role, focus, name and description of
 // the shown placement, and the names and descriptions in the settings dialog.
-class TestPristupnost final : public QObject
+class TestPristupnost final : public QObject, private TOknaProgramu
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TOknoProgramu> Okno;
-    std::unique_ptr<TDialogNastaveni> Dialog;
-
-    void Otevri(int N)
-    {
-        PocetDam = N;
-        Okno = std::make_unique<TOknoProgramu>();
-        Okno->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Okno.get()));
-    }
-
-    QAction *Akce(const QString &Jmeno) const { return ::Akce(*Okno, Jmeno); }
-
     QWidget *Panel() const { return Okno->findChild<QWidget *>(QStringLiteral("kresliciPanel")); }
 
     static QAccessibleInterface *Rozhrani(QObject *Objekt)
@@ -143,13 +130,10 @@ private:
     }
 
 private slots:
+    // The defaults also for the tests of the dialog alone, which make one
+    // without a main window.
     void init() { ObnovVychozi(); }
-    void cleanup()
-    {
-        DialogNastaveni = nullptr;
-        Dialog.reset();
-        Okno.reset();
-    }
+    void cleanup() { ZavriOkna(); }
 
     void nazvyTlacitek_data()
     {
@@ -164,7 +148,7 @@ private slots:
     {
         QFETCH(QString, JmenoAkce);
         QFETCH(QString, Nazev);
-        Otevri(6);
+        QVERIFY(OtevriOkna(6));
         auto *Nastroje = Okno->findChild<QToolBar *>(QStringLiteral("panelNastroju"));
         auto *Prikaz = Akce(JmenoAkce);
         QVERIFY(Prikaz != nullptr);
@@ -186,7 +170,7 @@ private slots:
     void prazdnaSachovnice()
     {
         QFETCH(int, N);
-        Otevri(N);
+        QVERIFY(OtevriOkna(N));
         const QString Prazdna = QStringLiteral("Prázdná šachovnice %1 × %1").arg(N);
         QCOMPARE(Text(Panel(), QAccessible::Name), QStringLiteral("Šachovnice"));
         QCOMPARE(Rozhrani(Panel())->role(), QAccessible::Graphic);
@@ -199,7 +183,7 @@ private slots:
 
     void prvniReseniSesti()
     {
-        Otevri(6);
+        QVERIFY(OtevriOkna(6));
         Akce("tlacitkoNovaUloha")->trigger();
         Akce("tlacitkoDalsiReseni")->trigger();
         QCOMPARE(Popis(), QStringLiteral("Řešení: v 1. řadě dáma ve 2. sloupci, ve 2. řadě dáma ve 4. sloupci, "
@@ -211,7 +195,7 @@ private slots:
 
     void popisSledujeUlohu()
     {
-        Otevri(4);
+        QVERIFY(OtevriOkna(4));
         const QString Prazdna = QStringLiteral("Prázdná šachovnice 4 × 4");
         Akce("mebnuNova")->trigger();
         Akce("menuDalsiReseni")->trigger();
@@ -245,7 +229,7 @@ private slots:
     // says it (ve druhé, ve dvanácté) and "v" elsewhere.
     void predlozkyPatnactiDam()
     {
-        Otevri(15);
+        QVERIFY(OtevriOkna(15));
         Akce("tlacitkoNovaUloha")->trigger();
         Akce("tlacitkoDalsiReseni")->trigger();
         const QStringList Predlozky = {QStringLiteral("v"),  QStringLiteral("ve"), QStringLiteral("ve"),
@@ -294,7 +278,7 @@ private slots:
         QFETCH(QString, Prvek);
         QFETCH(QString, Nazev);
         QFETCH(int, Role);
-        Otevri(6);
+        QVERIFY(OtevriOkna(6));
         auto *Pruh = Okno->findChild<QWidget *>(Prvek);
         QVERIFY(Pruh != nullptr);
         QCOMPARE(Text(Pruh, QAccessible::Name), Nazev);
@@ -303,7 +287,7 @@ private slots:
 
     void fokusPoZobrazeni()
     {
-        Otevri(6);
+        QVERIFY(OtevriOkna(6));
         QTRY_VERIFY(Panel()->hasFocus());
         const QAccessible::State Stav = Rozhrani(Panel())->state();
         QVERIFY(Stav.focusable);
@@ -314,7 +298,7 @@ private slots:
     // nowhere, and Tab on it, land on it.
     void tabulator()
     {
-        Otevri(6);
+        QVERIFY(OtevriOkna(6));
         QTRY_VERIFY(Panel()->hasFocus());
         Panel()->clearFocus();
         QVERIFY(QApplication::focusWidget() == nullptr);
@@ -344,9 +328,7 @@ private slots:
         QFETCH(QString, Prikaz);
         QFETCH(int, Zprav);
         QFETCH(bool, JinyPrvek);
-        Otevri(4);
-        Dialog = std::make_unique<TDialogNastaveni>(Okno.get());
-        DialogNastaveni = Dialog.get();
+        QVERIFY(OtevriOkna(4));
         if (Prikaz == QLatin1String("menuDalsiReseni")) {
             // The third press after a new task finds no more of the two solutions.
             Akce("tlacitkoNovaUloha")->trigger();
@@ -375,7 +357,7 @@ private slots:
     // The focus shows nowhere on the board: it looks the same with and without.
     void zadnyRamecekFokusu()
     {
-        Otevri(6);
+        QVERIFY(OtevriOkna(6));
         Akce("tlacitkoNovaUloha")->trigger();
         Akce("tlacitkoDalsiReseni")->trigger();
         QTRY_VERIFY(Panel()->hasFocus());
@@ -574,7 +556,7 @@ private slots:
         QFETCH(QStringList, Prikazy);
         QFETCH(int, Zprav);
         QFETCH(QStringList, Ohlasy);
-        Otevri(4);
+        QVERIFY(OtevriOkna(4));
         QTRY_VERIFY(Panel()->hasFocus());
         PockejNaKonecNavratu();
         TZaznamOznameni Zaznam(Okno->findChild<QLabel *>(QStringLiteral("oznameniPopisu")));
@@ -592,9 +574,7 @@ private slots:
     // board with its new description, which the screen reader reads then.
     void oznameniPoNastaveni()
     {
-        Otevri(4);
-        Dialog = std::make_unique<TDialogNastaveni>(Okno.get());
-        DialogNastaveni = Dialog.get();
+        QVERIFY(OtevriOkna(4));
         QTRY_VERIFY(Panel()->hasFocus());
         Akce("tlacitkoNovaUloha")->trigger();
         Akce("tlacitkoDalsiReseni")->trigger();

@@ -1,0 +1,40 @@
+// SPDX-FileCopyrightText: 2026 Ravelka contributors
+// SPDX-License-Identifier: MIT
+#include "oknaprogramu.h"
+
+#include "platforma/aplikace.h"
+#include "prvky.h"
+
+#include <QTest>
+
+TOknaProgramu::~TOknaProgramu()
+{
+    ZavriOkna();
+}
+
+bool TOknaProgramu::OtevriOkna(int32_t Dam)
+{
+    ZavriOkna();
+    OdpojQSettings();
+    ObnovVychozi();
+    PocetDam = Dam;
+    Okno = std::make_unique<TOknoProgramu>();
+    OknoProgramu = Okno.get();
+    Dialog = std::make_unique<TDialogNastaveni>(Okno.get());
+    DialogNastaveni = Dialog.get();
+    Okno->show();
+    return QTest::qWaitForWindowExposed(Okno.get());
+}
+
+void TOknaProgramu::ZavriOkna()
+{
+    DialogNastaveni = nullptr;
+    OknoProgramu = nullptr;
+    Dialog.reset();
+    Okno.reset();
+}
+
+QAction *TOknaProgramu::Akce(const QString &Jmeno) const
+{
+    return ::Akce(*Okno, Jmeno);
+}
