@@ -3,6 +3,7 @@
 #include "prvky.h"
 
 #include <QAction>
+#include <QPushButton>
 #include <QString>
 #include <QWidget>
 
@@ -12,4 +13,12 @@ QAction *Akce(const QWidget &Okno, const QString &Jmeno)
     if (Nalezena == nullptr)
         qFatal("no command %s in %s", qPrintable(Jmeno), qPrintable(Okno.objectName()));
     return Nalezena;
+}
+
+QPushButton *TlacitkoPridatVlastni(QWidget *Vyber)
+{
+    for (QPushButton *Tlacitko : Vyber->findChildren<QPushButton *>())
+        if (Tlacitko->text().contains(QStringLiteral("Custom")))
+            return Tlacitko;
+    return nullptr;
 }

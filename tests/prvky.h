@@ -3,6 +3,7 @@
 #pragma once
 
 class QAction;
+class QPushButton;
 class QString;
 class QWidget;
 
@@ -12,3 +13,7 @@ class QWidget;
 // null: a name no command has ends the test run, naming it, rather than
 // leaving the test to crash on it.
 [[nodiscard]] QAction *Akce(const QWidget &Okno, const QString &Jmeno);
+
+// The open colour picker's own "Add to Custom Colors" button, or null. Found
+// by Qt's text: the tests that drive the picker load no translator.
+[[nodiscard]] QPushButton *TlacitkoPridatVlastni(QWidget *Vyber);

@@ -8,6 +8,7 @@
 #include "platforma/barva.h"
 #include "platforma/vyberbarvy.h"
 #include "platforma/zprava.h"
+#include "prvky.h"
 
 #include <QAction>
 #include <QApplication>
@@ -57,16 +58,6 @@ void KlikniNaStranu(QWidget *Dialog, int Strana)
 QPushButton *TlacitkoVyberu(QWidget *Vyber, QDialogButtonBox::StandardButton Ktere)
 {
     return Vyber->findChild<QDialogButtonBox *>()->button(Ktere);
-}
-
-// The picker's own "Add to Custom Colors" button (Qt's text: no translator is
-// loaded in this test).
-QPushButton *TlacitkoPridatVlastni(QWidget *Vyber)
-{
-    for (QPushButton *Tlacitko : Vyber->findChildren<QPushButton *>())
-        if (Tlacitko->text().contains(QStringLiteral("Custom")))
-            return Tlacitko;
-    return nullptr;
 }
 
 // Picks a colour in the open picker as a user does, through its HTML field.
