@@ -5,6 +5,7 @@
 #include "platforma/aplikace.h"
 #include "prvky.h"
 
+#include <QAction>
 #include <QTest>
 
 TOknaProgramu::~TOknaProgramu()
@@ -37,4 +38,12 @@ void TOknaProgramu::ZavriOkna()
 QAction *TOknaProgramu::Akce(const QString &Jmeno) const
 {
     return ::Akce(*Okno, Jmeno);
+}
+
+void TOknaProgramu::OverPovoleni(bool Ocekavano) const
+{
+    for (const char *Jmeno : {"menuDalsiReseni", "menuCelkovyPocet", "tlacitkoDalsiReseni", "tlacitkoCekovyPocet"})
+        QVERIFY2(Akce(QString::fromLatin1(Jmeno))->isEnabled() == Ocekavano, Jmeno);
+    QVERIFY(Akce(QStringLiteral("tlacitkoNovaUloha"))->isEnabled());
+    QVERIFY(Akce(QStringLiteral("mebnuNova"))->isEnabled());
 }

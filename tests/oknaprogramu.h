@@ -43,6 +43,9 @@ protected:
 
     // The main window's command of that object name (see ::Akce).
     [[nodiscard]] QAction *Akce(const QString &Jmeno) const;
+    // The two task commands in menu and toolbar are enabled as Ocekavano;
+    // New task always is.
+    void OverPovoleni(bool Ocekavano) const;
 
     std::unique_ptr<TOknoProgramu> Okno;
     std::unique_ptr<TDialogNastaveni> Dialog;

@@ -138,12 +138,6 @@ private:
         return Okno->ZobrazujeReseni() && Okno->AktualniResitel() != nullptr;
     }
 
-    void OverPovoleni(bool Ocekavano) const
-    {
-        for (const char *Jmeno : {"menuDalsiReseni", "menuCelkovyPocet", "tlacitkoDalsiReseni", "tlacitkoCekovyPocet"})
-            QVERIFY2(Akce(Jmeno)->isEnabled() == Ocekavano, Jmeno);
-    }
-
     void OverNecinnost() const
     {
         QVERIFY(!Okno->ZobrazujeReseni());

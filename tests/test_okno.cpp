@@ -28,15 +28,6 @@ private:
     // A real right-click rather than a context menu event sent directly.
     static constexpr int PraveTlacitko = -1;
 
-    // The enabled state of the two task commands in menu and toolbar.
-    void OverPovoleni(bool Ocekavano) const
-    {
-        for (const char *Jmeno : {"menuDalsiReseni", "menuCelkovyPocet", "tlacitkoDalsiReseni", "tlacitkoCekovyPocet"})
-            QVERIFY2(Akce(Jmeno)->isEnabled() == Ocekavano, Jmeno);
-        QVERIFY(Akce("tlacitkoNovaUloha")->isEnabled());
-        QVERIFY(Akce("mebnuNova")->isEnabled());
-    }
-
 private slots:
     void init() { QVERIFY(OtevriOkna()); }
     void cleanup() { ZavriOkna(); }
