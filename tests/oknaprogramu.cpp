@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "oknaprogramu.h"
 
+#include "nastaveni.h"
 #include "platforma/aplikace.h"
 #include "prvky.h"
 
@@ -13,12 +14,13 @@ TOknaProgramu::~TOknaProgramu()
     ZavriOkna();
 }
 
-bool TOknaProgramu::OtevriOkna(int32_t Dam)
+bool TOknaProgramu::OtevriOkna(std::optional<int32_t> Dam)
 {
     ZavriOkna();
     OdpojQSettings();
     ObnovVychozi();
-    PocetDam = Dam;
+    if (Dam)
+        PocetDam = *Dam;
     Okno = std::make_unique<TOknoProgramu>();
     OknoProgramu = Okno.get();
     Dialog = std::make_unique<TDialogNastaveni>(Okno.get());

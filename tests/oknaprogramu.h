@@ -3,13 +3,13 @@
 #pragma once
 
 #include "dialognastaveniu.h"
-#include "nastaveni.h"
 #include "okno.h"
 
 #include <QtGlobal>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QString;
@@ -33,10 +33,10 @@ protected:
     ~TOknaProgramu();
     Q_DISABLE_COPY_MOVE(TOknaProgramu)
 
-    // The defaults with Dam queens, then both windows; true once the main
-    // window is exposed. The colour pickers' custom colours stay off disk,
-    // as in the program.
-    [[nodiscard]] bool OtevriOkna(int32_t Dam = VychoziPocetDam);
+    // The defaults (with Dam queens where given, as if damy.conf had held
+    // them), then both windows; true once the main window is exposed. The
+    // colour pickers' custom colours stay off disk, as in the program.
+    [[nodiscard]] bool OtevriOkna(std::optional<int32_t> Dam = std::nullopt);
     // The dialog first, then the main window; nothing where none is open.
     // The settings values stay as the test left them.
     void ZavriOkna();
