@@ -27,7 +27,7 @@ class QString;
 //     void cleanup() { ZavriOkna(); }
 class TOknaProgramu
 {
-protected:
+public:
     TOknaProgramu() = default;
     // Closes what a test left open.
     ~TOknaProgramu();
