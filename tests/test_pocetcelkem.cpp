@@ -3,6 +3,7 @@
 #include "nastaveni.h"
 #include "odpovidac.h"
 #include "okno.h"
+#include "oknaprogramu.h"
 #include "platforma/oknozpravy.h"
 #include "platforma/stavovyradek.h"
 #include "platforma/vlakno.h"
@@ -14,16 +15,13 @@
 #include <QThread>
 #include <QThreadPool>
 
-#include <memory>
-
 // The background count: what the status bar shows through every synchronised
 // call, the result box, and several counts at once.
-class TestPocetCelkem final : public QObject
+class TestPocetCelkem final : public QObject, private TOknaProgramu
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TOknoProgramu> Okno;
     TStavovyRadek *Stav = nullptr;
     QStringList Texty; // every text the status bar was given, in order
 
@@ -38,7 +36,7 @@ private:
     // What the end of a count adds: "100 %" while the box is open, then empty.
     static QStringList Konec() { return {QStringLiteral("100 %"), QString()}; }
 
-    void SpustPocet() const { Okno->findChild<QAction *>(QStringLiteral("menuCelkovyPocet"))->trigger(); }
+    void SpustPocet() const { Akce(QStringLiteral("menuCelkovyPocet"))->trigger(); }
 
     // Counts release themselves once their result has been shown.
     static void PockejNaKonec(int Sekund)
@@ -49,21 +47,18 @@ private:
 private slots:
     void init()
     {
-        ObnovVychozi();
         Texty.clear();
-        Okno = std::make_unique<TOknoProgramu>();
-        Okno->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Okno.get()));
+        QVERIFY(OtevriOkna());
         Stav = Okno->findChild<TStavovyRadek *>(QStringLiteral("StatusBar1"));
         connect(Stav, &TStavovyRadek::SimpleTextNastaven, this, [this](const QString &Text) { Texty.append(Text); });
         // The command is enabled from New task on.
-        Okno->findChild<QAction *>(QStringLiteral("tlacitkoNovaUloha"))->trigger();
+        Akce(QStringLiteral("tlacitkoNovaUloha"))->trigger();
     }
 
     void cleanup()
     {
         PockejNaKonec(300);
-        Okno.reset();
+        ZavriOkna();
         FondUloh().setMaxThreadCount(QThread::idealThreadCount());
     }
 
