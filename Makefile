@@ -122,11 +122,12 @@ test-asan: deps
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && $(CTEST)
 
-# The tests that run threads, under ThreadSanitizer.
+# The tests that run threads (label vlakna), under ThreadSanitizer; testy_vlakna
+# builds what they run.
 test-tsan: deps
 	cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DRAVELKA_SANITIZE=thread $(CMAKE_FLAGS)
-	cmake --build build-tsan -j $(JOBS) --target test_pocetcelkem test_pocitadlo test_zavreni ridic_zavreni test_signaly ridic_signaly
-	cd build-tsan && $(CTEST) -L vlakna
+	cmake --build build-tsan -j $(JOBS) --target testy_vlakna
+	cd build-tsan && $(CTEST) -L '^vlakna$$'
 
 # libFuzzer targets need clang.
 test-fuzz: deps
