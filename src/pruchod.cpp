@@ -28,18 +28,23 @@ TProjdi Funkce(TJadro Jadro)
     }
 }
 
-bool Umi(TJadro Jadro)
+bool Umi(TJadro Jadro) noexcept
 {
+#if defined(__x86_64__)
+    // Also from the static initialisers, which may run before the library's.
+    __builtin_cpu_init();
+    // Each x86 kernel's target also has the bit instructions of its generation.
+    const bool Avx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2")
+                      && __builtin_cpu_supports("popcnt");
+#endif
     switch (Jadro) {
     case TJadro::Skalarni:
         return true;
 #if defined(__x86_64__)
-    // Each kernel's target also has the bit instructions of its generation.
     case TJadro::Avx2:
-        return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2")
-               && __builtin_cpu_supports("popcnt");
+        return Avx2;
     case TJadro::Avx512:
-        return Umi(TJadro::Avx2) && __builtin_cpu_supports("avx512f");
+        return Avx2 && __builtin_cpu_supports("avx512f");
 #endif
 #if defined(__EMSCRIPTEN__)
     // A browser without SIMD128 would not have loaded the program at all.
@@ -51,12 +56,16 @@ bool Umi(TJadro Jadro)
     }
 }
 
-TJadro Nejlepsi()
+// The kernels from the slowest to the fastest.
+constexpr std::array<TJadro, 4> Jadra{TJadro::Skalarni, TJadro::Simd128, TJadro::Avx2, TJadro::Avx512};
+
+TJadro Nejlepsi() noexcept
 {
-#if defined(__x86_64__)
-    __builtin_cpu_init();
-#endif
-    return DostupnaJadra().back();
+    TJadro Nej = TJadro::Skalarni;
+    for (const TJadro J : Jadra)
+        if (Umi(J))
+            Nej = J;
+    return Nej;
 }
 
 // Picked once, before main; the tests may choose another.
@@ -66,11 +75,11 @@ std::atomic<TJadro> Zvolene{Nejlepsi()};
 
 std::vector<TJadro> DostupnaJadra()
 {
-    std::vector<TJadro> Jadra;
-    for (const TJadro J : {TJadro::Skalarni, TJadro::Simd128, TJadro::Avx2, TJadro::Avx512})
+    std::vector<TJadro> Vysledek;
+    for (const TJadro J : Jadra)
         if (Umi(J))
-            Jadra.push_back(J);
-    return Jadra;
+            Vysledek.push_back(J);
+    return Vysledek;
 }
 
 TJadro ZvoleneJadro()

@@ -63,7 +63,9 @@ struct TAvx2
     }
     [[gnu::always_inline]] static V Nejnizsi(V X)
     {
-        return _mm256_and_si256(X, _mm256_sub_epi32(_mm256_setzero_si256(), X));
+        // x & -x, the negation in the compilers' own vector type.
+        using TSlova = int32_t __attribute__((vector_size(32)));
+        return _mm256_and_si256(X, (V)(-(TSlova)X));
     }
     [[gnu::always_inline]] static V Xor(V A, V B) { return _mm256_xor_si256(A, B); }
     [[gnu::always_inline]] static void Dite(V R, V Na, V Do, V Bit, V &R2, V &Na2, V &Do2)

@@ -42,7 +42,9 @@ struct TAvx512
     }
     [[gnu::always_inline]] static V Nejnizsi(V X)
     {
-        return _mm512_and_si512(X, _mm512_sub_epi32(_mm512_setzero_si512(), X));
+        // x & -x, the negation in the compilers' own vector type.
+        using TSlova = int32_t __attribute__((vector_size(64)));
+        return _mm512_and_si512(X, (V)(-(TSlova)X));
     }
     [[gnu::always_inline]] static V Xor(V A, V B) { return _mm512_xor_si512(A, B); }
     [[gnu::always_inline]] static void Dite(V R, V Na, V Do, V Bit, V &R2, V &Na2, V &Do2)

@@ -123,14 +123,15 @@ TVysledekUlohy ProjdiDavkami(const TKoren &Koren, const std::atomic<bool> &Zasta
             L::UlozVybrane(&U.Zbyva[static_cast<std::size_t>(Od)], Dalsi, Zustava);
             Pocet[static_cast<std::size_t>(H)] = Od + std::popcount(Zustava);
             // A child with no row free ends there; it is counted as made.
-            TUroven &D = Urovne[static_cast<std::size_t>(H + 1)];
-            const auto Konec = static_cast<std::size_t>(Pocet[static_cast<std::size_t>(H + 1)]);
+            const std::size_t Pod = static_cast<std::size_t>(H) + 1;
+            TUroven &D = Urovne[Pod];
+            const auto Konec = static_cast<std::size_t>(Pocet[Pod]);
             assert(Konec < static_cast<std::size_t>(W));
             L::UlozVybrane(&D.Radky[Konec], R2, Deti);
             L::UlozVybrane(&D.Nahoru[Konec], Na2, Deti);
             L::UlozVybrane(&D.Dolu[Konec], Do2, Deti);
             L::UlozVybrane(&D.Zbyva[Konec], L::Volne(R2, Na2, Do2, VDeska), Deti);
-            Pocet[static_cast<std::size_t>(H + 1)] += std::popcount(Deti);
+            Pocet[Pod] += std::popcount(Deti);
             Oznac(H + 1);
         }
         Oznac(H);
