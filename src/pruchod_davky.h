@@ -35,8 +35,8 @@
 // puts the parents that have rows left back. It steps the deepest depth that
 // holds a full vector, or, when none does, the shallowest that holds any, which
 // fills the ones below it. So a depth holds fewer than 2 W nodes: it grows only
-// while it holds fewer than W, by at most W. The last depth with a queen to
-// place is not stored: its nodes are counted as they are made, with their
+// while it holds fewer than W, by at most W. Nodes with two queens left are
+// not stored: they are counted out as they are made, with their children and
 // solutions.
 template <class L>
 TVysledekUlohy ProjdiDavkami(const TKoren &Koren, const std::atomic<bool> &Zastavit)
@@ -81,6 +81,23 @@ TVysledekUlohy ProjdiDavkami(const TKoren &Koren, const std::atomic<bool> &Zasta
         Neprazdne = P > 0 ? Neprazdne | Bit : Neprazdne & ~Bit;
     };
     const V VDeska = L::Vsem(Deska);
+    // The lanes of Ktere hold nodes with two queens left and the rows they
+    // may take, one or two: each row is a child, and a child with a row free
+    // has its one solution.
+    const auto Dve = [&](V R, V Na, V Do, V Zbyva, uint32_t Ktere) {
+        const V Prvni = L::Nejnizsi(Zbyva);
+        const V Druhy = L::Xor(Zbyva, Prvni);
+        const uint32_t Druhe = L::Nenulove(Druhy) & Ktere;
+        V R2;
+        V Na2;
+        V Do2;
+        L::Dite(R, Na, Do, Prvni, R2, Na2, Do2);
+        const uint32_t Reseni1 = L::Nenulove(L::Volne(R2, Na2, Do2, VDeska)) & Ktere;
+        L::Dite(R, Na, Do, Druhy, R2, Na2, Do2);
+        const uint32_t Reseni2 = L::Nenulove(L::Volne(R2, Na2, Do2, VDeska)) & Druhe;
+        Vysledek.Uzly += static_cast<uint64_t>(std::popcount(Ktere) + std::popcount(Druhe));
+        Vysledek.Reseni += static_cast<uint64_t>(std::popcount(Reseni1) + std::popcount(Reseni2));
+    };
 
     while (Neprazdne != 0 && !Zastavit.load(std::memory_order_relaxed)) {
         const int32_t H = Plne != 0 ? 31 - std::countl_zero(Plne) : std::countr_zero(Neprazdne);
@@ -101,38 +118,37 @@ TVysledekUlohy ProjdiDavkami(const TKoren &Koren, const std::atomic<bool> &Zasta
         V Na2;
         V Do2;
         L::Dite(R, Na, Do, Bit, R2, Na2, Do2);
-        const uint32_t Deti = L::Nenulove(L::Volne(R2, Na2, Do2, VDeska)) & Platne;
-        Vysledek.Uzly += static_cast<uint64_t>(Kolik);
+        const V Zbyva2 = L::Volne(R2, Na2, Do2, VDeska);
+        const uint32_t Deti = L::Nenulove(Zbyva2) & Platne;
         if (H == Posledni) {
-            // Two rows are free here: the second child is that of the row
-            // left, and a child with a row free has its one solution.
-            const uint32_t Druhe = L::Nenulove(Dalsi);
-            V R3;
-            V Na3;
-            V Do3;
-            L::Dite(R, Na, Do, Dalsi, R3, Na3, Do3);
-            const uint32_t Deti2 = L::Nenulove(L::Volne(R3, Na3, Do3, VDeska)) & Druhe;
-            Vysledek.Uzly += static_cast<uint64_t>(std::popcount(Druhe));
-            Vysledek.Reseni += static_cast<uint64_t>(std::popcount(Deti) + std::popcount(Deti2));
+            // Only a root with two queens left is stored this deep.
+            Dve(R, Na, Do, Zbyva, Platne);
             Pocet[static_cast<std::size_t>(H)] = Od;
         } else {
+            // One child a lane.
+            Vysledek.Uzly += static_cast<uint64_t>(Kolik);
             const uint32_t Zustava = L::Nenulove(Dalsi);
             L::UlozVybrane(&U.Radky[static_cast<std::size_t>(Od)], R, Zustava);
             L::UlozVybrane(&U.Nahoru[static_cast<std::size_t>(Od)], Na, Zustava);
             L::UlozVybrane(&U.Dolu[static_cast<std::size_t>(Od)], Do, Zustava);
             L::UlozVybrane(&U.Zbyva[static_cast<std::size_t>(Od)], Dalsi, Zustava);
             Pocet[static_cast<std::size_t>(H)] = Od + std::popcount(Zustava);
-            // A child with no row free ends there; it is counted as made.
-            const std::size_t Pod = static_cast<std::size_t>(H) + 1;
-            TUroven &D = Urovne[Pod];
-            const auto Konec = static_cast<std::size_t>(Pocet[Pod]);
-            assert(Konec < static_cast<std::size_t>(W));
-            L::UlozVybrane(&D.Radky[Konec], R2, Deti);
-            L::UlozVybrane(&D.Nahoru[Konec], Na2, Deti);
-            L::UlozVybrane(&D.Dolu[Konec], Do2, Deti);
-            L::UlozVybrane(&D.Zbyva[Konec], L::Volne(R2, Na2, Do2, VDeska), Deti);
-            Pocet[Pod] += std::popcount(Deti);
-            Oznac(H + 1);
+            if (H + 1 == Posledni) {
+                // Children with two queens left are counted out at once.
+                Dve(R2, Na2, Do2, Zbyva2, Deti);
+            } else {
+                // A child with no row free ends there; it is counted as made.
+                const std::size_t Pod = static_cast<std::size_t>(H) + 1;
+                TUroven &D = Urovne[Pod];
+                const auto Konec = static_cast<std::size_t>(Pocet[Pod]);
+                assert(Konec < static_cast<std::size_t>(W));
+                L::UlozVybrane(&D.Radky[Konec], R2, Deti);
+                L::UlozVybrane(&D.Nahoru[Konec], Na2, Deti);
+                L::UlozVybrane(&D.Dolu[Konec], Do2, Deti);
+                L::UlozVybrane(&D.Zbyva[Konec], Zbyva2, Deti);
+                Pocet[Pod] += std::popcount(Deti);
+                Oznac(H + 1);
+            }
         }
         Oznac(H);
     }
