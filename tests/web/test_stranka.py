@@ -427,6 +427,30 @@ def pripad_boxy_nad_okny(s):
         s.selhani('the page left its end')
 
 
+def pripad_pocet_15(s):
+    """A count of 15 queens on one thread gives its result box; the page's own
+    clock says how long it took from the click."""
+    s.p.prikaz('Emulation.setHardwareConcurrencyOverride', hardwareConcurrency=1)
+    s.otevri()
+    s.cekej_zpravu(VAROVANI)
+    s.odpovez()
+    s.nastav_pocet(15)
+    s.over_mrizku(15)
+    s.klik(TLACITKO_NOVA)
+    s.p.js('''window.mereniPoctu = {};
+        window.addEventListener('pointerup', () => { window.mereniPoctu.klik = performance.now(); },
+                                {capture: true, once: true});
+        const Oblast = document.getElementById('oznameni');
+        new MutationObserver(() => {
+            if (Oblast.textContent.startsWith('Celkový') && !window.mereniPoctu.konec)
+                window.mereniPoctu.konec = performance.now();
+        }).observe(Oblast, {childList: true, characterData: true, subtree: true});''')
+    s.klik(TLACITKO_POCET)
+    s.cekej_zpravu(VYSLEDEK_15, cas=240)
+    doba = s.p.js('window.mereniPoctu.konec - window.mereniPoctu.klik')
+    print(f'15 queens on one thread: {doba:.0f} ms from the click to the result box')
+
+
 def pripad_bez_hlavicek(s):
     """A server without the isolation headers: the page says what it needs."""
     s.p.otevri(s.url)
@@ -443,6 +467,7 @@ PRIPADY = {
     'barvy': pripad_barvy,
     'boxy_nad_okny': pripad_boxy_nad_okny,
     'bez_hlavicek': pripad_bez_hlavicek,
+    'pocet_15': pripad_pocet_15,
 }
 
 

@@ -23,10 +23,11 @@ private slots:
         QTest::addColumn<int>("Behu");
         QTest::addColumn<int>("Vlaken"); // pool threads, 0 for every core
         // Two pool threads, so that on a fast idle machine too the counts
-        // are still running at the latest close; their queued tasks dropped.
-        QTest::addRow("15 dam, 3 počty, 2 vlákna") << 15 << 3 << 50 << 2;
+        // are still running at the latest close (a count of 16 takes some
+        // 300 ms there); their queued tasks dropped.
+        QTest::addRow("16 dam, 3 počty, 2 vlákna") << 16 << 3 << 50 << 2;
         // Each count far longer than the whole run, every pool thread busy.
-        QTest::addRow("16 dam, 4 počty, všechna vlákna") << 16 << 4 << 1 << 0;
+        QTest::addRow("17 dam, 4 počty, všechna vlákna") << 17 << 4 << 1 << 0;
     }
 
     void zavreniBehemPoctu()
