@@ -20,7 +20,7 @@ using namespace NastaveniSoubor;
 
 namespace {
 
-TZobrazeniZpravy Zobrazeni = static_cast<TZobrazeniZpravy>(&ZobrazZpravu);
+TZobrazeniZpravy Zobrazeni = &ZobrazZpravuMimoSmycku;
 
 // Records are little-endian whatever the host's byte order.
 uint32_t CtiZaznam(TSoubor &Soubor)
@@ -95,7 +95,7 @@ void NastaveniSoubor::UlozNastaveni()
 TZobrazeniZpravy NastaveniSoubor::NastavZobrazeniZpravy(TZobrazeniZpravy NoveZobrazeni)
 {
     const TZobrazeniZpravy Predchozi = Zobrazeni;
-    Zobrazeni = NoveZobrazeni != nullptr ? NoveZobrazeni : static_cast<TZobrazeniZpravy>(&ZobrazZpravu);
+    Zobrazeni = NoveZobrazeni != nullptr ? NoveZobrazeni : &ZobrazZpravuMimoSmycku;
     return Predchozi;
 }
 

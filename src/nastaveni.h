@@ -22,10 +22,12 @@ void ObnovVychozi();
 
 // Start-up hook: loads the values from damy.conf in the current directory, or
 // warns and falls back to the defaults. Runs once the application object
-// exists and before any window does.
+// exists and before any window does; its warnings wait for the user in loops
+// of their own (ZobrazZpravuMimoSmycku).
 void InicializujNastaveni();
 // Exit hook: saves the values to damy.conf in the current directory, warning
-// when that fails. Runs after both windows have been destroyed.
+// when that fails. Runs after both windows have been destroyed and the event
+// loop has ended, so its warning waits as the start-up hook's do.
 void FinalizujNastaveni();
 // Session-end hook: saves the values to damy.conf in the current directory
 // now, the same way, but shows no box, for when no one may be left to close

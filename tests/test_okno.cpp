@@ -165,6 +165,7 @@ private slots:
         TOdpovidac Odpovidac;
         Odpovidac.Kazde(TOdpovidac::JeZprava, TOdpovidac::StiskniEnter());
         Akce("menuDalsiReseni")->trigger();
+        QVERIFY(Odpovidac.PockejNaOdpovedi());
         QCOMPARE(Odpovidac.Zaznamy().size(), 1);
         const TZaznamOkna &Zprava = Odpovidac.Zaznamy().first();
         QCOMPARE(Zprava.Titulek, QStringLiteral("Upozornění"));
@@ -225,6 +226,10 @@ private slots:
         TOdpovidac Odpovidac;
         Odpovidac.Kazde(TOdpovidac::JeZprava, Odpoved);
         Akce("MenuKonec")->trigger();
+        // Asked, and the window stays until the answer.
+        QVERIFY(Okno->isVisible());
+        QVERIFY(qobject_cast<QMessageBox *>(QApplication::activeModalWidget()) != nullptr);
+        QVERIFY(Odpovidac.PockejNaOdpovedi());
 
         QCOMPARE(Odpovidac.Zaznamy().size(), 1);
         const TZaznamOkna &Dotaz = Odpovidac.Zaznamy().first();
@@ -246,6 +251,7 @@ private slots:
         TOdpovidac Odpovidac;
         Odpovidac.Kazde(TOdpovidac::JeZprava, TOdpovidac::StiskniKlavesu(Qt::Key_Escape));
         Okno->close();
+        QVERIFY(Odpovidac.PockejNaOdpovedi());
         QCOMPARE(Odpovidac.Zaznamy().size(), 1);
         QCOMPARE(Odpovidac.Zaznamy().first().Titulek, QStringLiteral("Dotaz"));
         QVERIFY(!Okno->isVisible());
@@ -256,6 +262,7 @@ private slots:
         TOdpovidac Odpovidac;
         Odpovidac.Kazde(TOdpovidac::JeZprava, TOdpovidac::StiskniEnter());
         Akce("menuOProgramu")->trigger();
+        QVERIFY(Odpovidac.PockejNaOdpovedi());
         QCOMPARE(Odpovidac.Zaznamy().size(), 1);
         const TZaznamOkna &Zprava = Odpovidac.Zaznamy().first();
         QCOMPARE(Zprava.Titulek, QStringLiteral("O programu"));

@@ -234,6 +234,7 @@ private slots:
             TOdpovidac Odpovidac;
             Odpovidac.Kazde(TOdpovidac::JeZprava, TOdpovidac::StiskniEnter());
             Spust("menuDalsiReseni");
+            QVERIFY(Odpovidac.PockejNaOdpovedi());
             QCOMPARE(Odpovidac.Zaznamy().size(), 1);
         }
         QVERIFY(Okno->AktualniResitel() == nullptr);
@@ -364,6 +365,7 @@ private slots:
             TOdpovidac Odpovidac;
             Odpovidac.Kazde(TOdpovidac::Typu<QDialog>(), TOdpovidac::Zavri());
             Okno->findChild<QAction *>(Prikaz)->trigger();
+            QVERIFY(Odpovidac.PockejNaOdpovedi());
             QCOMPARE(Odpovidac.Zaznamy().size(), Zprav);
         }
         QTRY_VERIFY(QApplication::activeWindow() == Okno.get());
@@ -579,8 +581,10 @@ private slots:
         TZaznamOznameni Zaznam(Okno->findChild<QLabel *>(QStringLiteral("oznameniPopisu")));
         TOdpovidac Odpovidac;
         Odpovidac.Kazde(TOdpovidac::JeZprava, TOdpovidac::StiskniEnter());
-        for (const QString &Prikaz : Prikazy)
+        for (const QString &Prikaz : Prikazy) {
             Okno->findChild<QAction *>(Prikaz)->trigger();
+            QVERIFY(Odpovidac.PockejNaOdpovedi());
+        }
         QTRY_VERIFY(Panel()->hasFocus());
         PockejNaKonecNavratu();
         QCOMPARE(Odpovidac.Zaznamy().size(), Zprav);
@@ -606,7 +610,7 @@ private slots:
             QTest::keyClick(OK, Qt::Key_Return);
         });
         Spust("menuUpravit");
-        QVERIFY(Odpovidac.Dokoncen());
+        QVERIFY(Odpovidac.PockejNaOdpovedi());
         QTRY_VERIFY(Panel()->hasFocus());
         PockejNaKonecNavratu();
         QCOMPARE(Popis(), QStringLiteral("Prázdná šachovnice 4 × 4"));
