@@ -6,6 +6,14 @@
 
 class QDialog;
 
+// Result codes of a modal window, as the rest of the program tests them.
+enum TModalniVysledek : int {
+    mrOK = 1,
+    mrCancel = 2,
+    mrYes = 6,
+    mrNo = 7,
+};
+
 // What follows a modal window: called once, with the window's result, after
 // the window has closed.
 using TPokracovani = std::function<void(int Vysledek)>;

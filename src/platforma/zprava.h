@@ -7,14 +7,6 @@
 #include <QFlags>
 #include <QString>
 
-// Result codes of a modal window, as the rest of the program tests them.
-enum TModalniVysledek : int {
-    mrOK = 1,
-    mrCancel = 2,
-    mrYes = 6,
-    mrNo = 7,
-};
-
 enum class TTypZpravy { Informace, Dotaz };
 
 enum class TTlacitko : unsigned { Ano = 1U, Ne = 2U, OK = 4U };
