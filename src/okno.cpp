@@ -207,10 +207,8 @@ void TOknoProgramu::menuUpravitClick()
     ZobrazModalne(*DialogNastaveni, [this](int Vysledek) {
         if (Vysledek != mrOK || DialogNastaveni == nullptr)
             return;
-        PocetDam = DialogNastaveni->GetPocetDam();
-        BarvaDam = DialogNastaveni->GetBarvaDam();
-        BarvaCar = DialogNastaveni->GetBarvaCar();
-        ZmenaNastaveni();
+        const TDialogNastaveni &Dialog = *DialogNastaveni;
+        PouzijNastaveni({Dialog.GetPocetDam(), Dialog.GetBarvaDam(), Dialog.GetBarvaCar()});
         // Also when nothing was changed.
         UkonciUlohu();
     });
@@ -219,7 +217,6 @@ void TOknoProgramu::menuUpravitClick()
 void TOknoProgramu::menuObnovitVychoziClick()
 {
     ObnovVychozi();
-    ZmenaNastaveni();
     UkonciUlohu();
 }
 
