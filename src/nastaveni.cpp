@@ -20,7 +20,12 @@ using namespace NastaveniSoubor;
 
 namespace {
 
-TZobrazeniZpravy Zobrazeni = static_cast<TZobrazeniZpravy>(&ZobrazZpravu);
+TZobrazeniZpravy Zobrazeni = &ZobrazZpravuMimoSmycku;
+
+// From the end of the start-up hook to the start of the exit hook the event
+// loop runs: a warning then is shown as every box is, without a loop of its
+// own.
+bool SmyckaBezi = false;
 
 // Records are little-endian whatever the host's byte order.
 uint32_t CtiZaznam(TSoubor &Soubor)
@@ -44,8 +49,27 @@ void ZapisZaznam(TSoubor &Soubor, uint32_t Hodnota)
 
 void Upozorni(const QString &Text)
 {
-    Zobrazeni(QStringLiteral("Upozornění"), Text, TTypZpravy::Informace, TTlacitko::OK,
-              TTlacitko::OK);
+    const QString Titulek = QStringLiteral("Upozornění");
+    if (SmyckaBezi)
+        ZobrazZpravu(Titulek, Text, TTypZpravy::Informace, TTlacitko::OK, TTlacitko::OK, {});
+    else
+        Zobrazeni(Titulek, Text, TTypZpravy::Informace, TTlacitko::OK, TTlacitko::OK);
+}
+
+void Prevezmi(const TNastaveni &Hodnoty)
+{
+    PocetDam = Hodnoty.PocetDam;
+    BarvaDam = Hodnoty.BarvaDam;
+    BarvaCar = Hodnoty.BarvaCar;
+}
+
+void UlozSUpozornenim()
+{
+    try {
+        UlozNastaveni();
+    } catch (const ENastaveni &) {
+        Upozorni(QStringLiteral("Nepodařilo se uložit nastavení,\r\npříště použiji výchozí"));
+    }
 }
 
 } // namespace
@@ -95,39 +119,44 @@ void NastaveniSoubor::UlozNastaveni()
 TZobrazeniZpravy NastaveniSoubor::NastavZobrazeniZpravy(TZobrazeniZpravy NoveZobrazeni)
 {
     const TZobrazeniZpravy Predchozi = Zobrazeni;
-    Zobrazeni = NoveZobrazeni != nullptr ? NoveZobrazeni : static_cast<TZobrazeniZpravy>(&ZobrazZpravu);
+    Zobrazeni = NoveZobrazeni != nullptr ? NoveZobrazeni : &ZobrazZpravuMimoSmycku;
     return Predchozi;
+}
+
+void PouzijNastaveni(const TNastaveni &Nove)
+{
+    Prevezmi(Nove);
+    if (UkladatKazdouZmenu())
+        UlozSUpozornenim();
 }
 
 void ObnovVychozi()
 {
-    PocetDam = VychoziPocetDam;
-    BarvaDam = VychoziBarvaDam;
-    BarvaCar = VychoziBarvaCar;
+    PouzijNastaveni(VychoziNastaveni);
 }
 
 void InicializujNastaveni()
 {
+    SmyckaBezi = false;
     try {
         NactiNastaveni();
     } catch (const ENastaveni &) {
         // The defaults are in force from here on, not what the failed load
         // left: a session that ends while the warning is open saves them.
-        ObnovVychozi();
+        Prevezmi(VychoziNastaveni);
         Upozorni(QStringLiteral("Nepodařilo se načíst nastavení,\r\npoužiji výchozí"));
-        // A change too: in the browser the next visit then starts from them
-        // without the warning, as the next start does after an exit.
-        ZmenaNastaveni();
+        // Put in force as any change is: in the browser the next visit then
+        // starts from them without the warning, as the next start does after
+        // an exit.
+        ObnovVychozi();
     }
+    SmyckaBezi = true;
 }
 
 void FinalizujNastaveni()
 {
-    try {
-        UlozNastaveni();
-    } catch (const ENastaveni &) {
-        Upozorni(QStringLiteral("Nepodařilo se uložit nastavení,\r\npříště použiji výchozí"));
-    }
+    SmyckaBezi = false;
+    UlozSUpozornenim();
 }
 
 bool UlozNastaveniTise()
@@ -139,10 +168,4 @@ bool UlozNastaveniTise()
         std::fprintf(stderr, "Ravelka: nepodařilo se uložit nastavení: %s\n", Chyba.what());
         return false;
     }
-}
-
-void ZmenaNastaveni()
-{
-    if (UkladatKazdouZmenu())
-        FinalizujNastaveni();
 }

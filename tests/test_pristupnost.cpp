@@ -219,6 +219,7 @@ private slots:
             TOdpovidac Odpovidac;
             Odpovidac.Kazde(TOdpovidac::JeZprava, TOdpovidac::StiskniEnter());
             Akce("menuDalsiReseni")->trigger();
+            QVERIFY(Odpovidac.PockejNaOdpovedi());
             QCOMPARE(Odpovidac.Zaznamy().size(), 1);
         }
         QVERIFY(Okno->AktualniResitel() == nullptr);
@@ -347,6 +348,7 @@ private slots:
             TOdpovidac Odpovidac;
             Odpovidac.Kazde(TOdpovidac::Typu<QDialog>(), TOdpovidac::Zavri());
             Akce(Prikaz)->trigger();
+            QVERIFY(Odpovidac.PockejNaOdpovedi());
             QCOMPARE(Odpovidac.Zaznamy().size(), Zprav);
         }
         QTRY_VERIFY(QApplication::activeWindow() == Okno.get());
@@ -562,8 +564,10 @@ private slots:
         TZaznamOznameni Zaznam(Okno->findChild<QLabel *>(QStringLiteral("oznameniPopisu")));
         TOdpovidac Odpovidac;
         Odpovidac.Kazde(TOdpovidac::JeZprava, TOdpovidac::StiskniEnter());
-        for (const QString &Prikaz : Prikazy)
+        for (const QString &Prikaz : Prikazy) {
             Akce(Prikaz)->trigger();
+            QVERIFY(Odpovidac.PockejNaOdpovedi());
+        }
         QTRY_VERIFY(Panel()->hasFocus());
         PockejNaKonecNavratu();
         QCOMPARE(Odpovidac.Zaznamy().size(), Zprav);
@@ -587,7 +591,7 @@ private slots:
             QTest::keyClick(OK, Qt::Key_Return);
         });
         Akce("menuUpravit")->trigger();
-        QVERIFY(Odpovidac.Dokoncen());
+        QVERIFY(Odpovidac.PockejNaOdpovedi());
         QTRY_VERIFY(Panel()->hasFocus());
         PockejNaKonecNavratu();
         QCOMPARE(Popis(), QStringLiteral("Prázdná šachovnice 4 × 4"));

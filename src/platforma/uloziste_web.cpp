@@ -42,8 +42,6 @@ EM_JS(void, ZapisJs, (), {
             Stav.bezi = false;
             if (Stav.znovu)
                 Zapis();
-            else if (Module.ravelkaZapsano)
-                Module.ravelkaZapsano();
         });
     };
     Zapis();

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "platforma/vyberbarvy.h"
 
+#include <utility>
+
 TVyberBarvy::TVyberBarvy(QWidget *Rodic)
     : QColorDialog(Rodic)
 {
@@ -20,6 +22,15 @@ TVyberBarvy::TVlastniBarvy TVyberBarvy::VlastniBarvy()
     for (int I = 0; I < PocetVlastnichBarev; ++I)
         Barvy[size_t(I)] = QColorNaBarvu(customColor(I));
     return Barvy;
+}
+
+void TVyberBarvy::Zobraz(TPokracovani Pokracovani)
+{
+    // Qt's codes, Accepted and Rejected, in the program's.
+    ZobrazModalne(*this, [Pokracovani = std::move(Pokracovani)](int Vysledek) {
+        if (Pokracovani)
+            Pokracovani(Vysledek == QDialog::Accepted ? mrOK : mrCancel);
+    });
 }
 
 void TVyberBarvy::setVisible(bool Viditelny)

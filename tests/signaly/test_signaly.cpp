@@ -35,7 +35,7 @@ private slots:
             QTest::addRow("%s", Jmeno) << Signal << false << false << false;
             QTest::addRow("%s, běží tři počty", Jmeno) << Signal << true << false << false;
         }
-        // A modal loop ends too; the dialog's values are not taken.
+        // The open dialog ends with the run; its values are not taken.
         QTest::addRow("SIGTERM, otevřený dialog nastavení") << SIGTERM << false << true << false;
         QTest::addRow("SIGTERM, uložení selže") << SIGTERM << false << false << true;
     }
