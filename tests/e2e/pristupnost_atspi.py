@@ -15,9 +15,14 @@ import os
 import subprocess
 import sys
 import time
+import warnings
 
 import pyatspi
 from gi.repository import Atspi, GLib
+
+# Strict, as the shell scripts are: a warning fails the test as an error does.
+# Set after the imports, which gi's own importer warns of.
+warnings.simplefilter("error")
 
 PRVNI_RESENI = ("Řešení: v 1. řadě dáma ve 2. sloupci, ve 2. řadě dáma ve 4. sloupci, "
                 "ve 3. řadě dáma v 6. sloupci, ve 4. řadě dáma v 1. sloupci, "
