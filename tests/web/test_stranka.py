@@ -45,6 +45,9 @@ DIALOG_OK = (1102, 419)
 DIALOG_STORNO = (1192, 419)
 DIALOG_TITULEK = (1000, 240)
 AKTIVNI_TITULEK = (48, 140, 198)
+# A box before the main window lies over the middle of the page's ground.
+STRED = (600, 425)
+POZADI = (51, 51, 51)
 
 CERVENA = (255, 0, 0)
 MODRA = (0, 0, 255)
@@ -175,7 +178,36 @@ class Stranka:
             self.selhani('no horizontal line of the board')
         return obr, horni, delta_x, vodorovne[0] - horni, svisle, vodorovne
 
+    def dokud(self, kontrola, *argumenty, cas=60):
+        """Repeats the check kontrola (one that fails by selhani) until it
+        passes; at the deadline its failure is the test's. For what the page
+        is to show: the program may get there through its storage or its
+        threads, which the page's rest (klid) does not wait for."""
+        konec = time.monotonic() + cas
+        while True:
+            self.p.klid()
+            try:
+                return kontrola(*argumenty)
+            except Selhani:
+                if time.monotonic() > konec:
+                    raise
+
+    def over_pixel(self, misto, barva, tolerance, text, je=True):
+        """Waits until the pixel at misto is (je) or is not of colour barva."""
+        def kontrola():
+            if blizko(self.snimek().pixel(*misto), barva, tolerance) != je:
+                self.selhani(f'{text} (pixel {misto} is {self.posledni.pixel(*misto)})')
+        self.dokud(kontrola)
+
     def over_mrizku(self, n, barva=CERNA):
+        """Waits for the board of n × n with grid lines of colour barva."""
+        return self.dokud(self._mrizka, n, barva)
+
+    def over_damy(self, reseni, barva):
+        """Waits for the queens of reseni in colour barva, and none elsewhere."""
+        self.dokud(self._damy, reseni, barva)
+
+    def _mrizka(self, n, barva):
         obr, horni, dx, dy, svisle, vodorovne = self.sachovnice()
         if svisle != [dx * i for i in range(1, n)]:
             self.selhani(f'vertical lines at {svisle}, not {n} columns of {dx}')
@@ -185,10 +217,9 @@ class Stranka:
             self.selhani(f'grid line colour {obr.pixel(dx, horni + dy // 2)}, not {barva}')
         return obr, horni, dx, dy
 
-    def over_damy(self, reseni, barva):
-        """The queens of reseni in colour barva, and none elsewhere."""
+    def _damy(self, reseni, barva):
         n = len(reseni)
-        obr, horni, dx, dy = self.over_mrizku(n)
+        obr, horni, dx, dy = self._mrizka(n, CERNA)
         for k, sloupec in enumerate(reseni):
             for c in range(n):
                 x = dx * c + 5
@@ -239,15 +270,20 @@ class Stranka:
                 self.selhani('unexpected box: ' + self.oznameni())
             try:
                 self.p.klid()
-                self.over_mrizku(n)
+                self._mrizka(n, CERNA)
                 return
             except Selhani:
                 if time.monotonic() > konec:
                     raise
 
+    def otevri_dialog(self):
+        """"Nastavení" → "Upravit...", and waits for the dialog, active."""
+        self.menu(MENU_NASTAVENI, POLOZKA_UPRAVIT)
+        self.over_pixel(DIALOG_TITULEK, AKTIVNI_TITULEK, 12, 'the dialog did not open')
+
     def nastav_pocet(self, n):
         """Through the dialog's list, from 6: n queens, then OK."""
-        self.menu(MENU_NASTAVENI, POLOZKA_UPRAVIT)
+        self.otevri_dialog()
         self.klik(DIALOG_STRANA_POCET)
         self.klik(DIALOG_SEZNAM)
         for _ in range(n - 6):
@@ -260,6 +296,8 @@ def pripad_prvni_navsteva(s):
     solutions drawn one after another, a count's result."""
     otevreno = s.otevri()
     doba = s.cekej_zpravu(VAROVANI) - otevreno
+    # The box drawn in the middle, over the page's dark ground.
+    s.over_pixel(STRED, POZADI, 24, 'the warning is not drawn', je=False)
     obr = s.snimek()
     # Nothing but the box yet: no board behind it.
     if blizko(obr.pixel(100, 50), CERNA, 40) or blizko(obr.pixel(213, 300), CERNA, 40):
@@ -290,24 +328,27 @@ def pripad_barvy(s):
     s.otevri()
     s.cekej_zpravu(VAROVANI)
     s.odpovez()
+    # The main window comes once the defaults are stored.
+    s.over_mrizku(6)
     s.klik(TLACITKO_NOVA)
     s.klik(TLACITKO_DALSI)
     s.over_damy(RESENI_6[0], CERVENA)
-    s.menu(MENU_NASTAVENI, POLOZKA_UPRAVIT)
+    s.otevri_dialog()
     s.klik(DIALOG_STRANA_BARVY)
-    if not blizko(s.snimek().pixel(*DIALOG_SWATCH_DAM), CERVENA, 10):
-        s.selhani('the dialog does not show the red queen colour')
+    s.over_pixel(DIALOG_SWATCH_DAM, CERVENA, 10, 'the dialog does not show the red queen colour')
     s.klik(DIALOG_ZMENIT_DAM)
+
     # The picker over the dialog: its basic colours hold pure blue.
-    obr = s.snimek()
-    modra = next(((x, y) for y in range(60, obr.vyska - 40, 2) for x in range(0, obr.sirka, 2)
-                  if obr.pixel(x, y) == MODRA), None)
-    if modra is None:
-        s.selhani('no colour picker with a blue swatch')
-    s.klik(modra)
+    def modry_vzorek():
+        obr = s.snimek()
+        misto = next(((x, y) for y in range(60, obr.vyska - 40, 2) for x in range(0, obr.sirka, 2)
+                      if obr.pixel(x, y) == MODRA), None)
+        if misto is None:
+            s.selhani('no colour picker with a blue swatch')
+        return misto
+    s.klik(s.dokud(modry_vzorek))
     s.odpovez()  # Enter: the picker's default button, OK
-    if not blizko(s.snimek().pixel(*DIALOG_SWATCH_DAM), MODRA, 10):
-        s.selhani('the picked blue is not in the dialog')
+    s.over_pixel(DIALOG_SWATCH_DAM, MODRA, 10, 'the picked blue is not in the dialog')
     s.klik(DIALOG_OK)
     # OK ends the task: no queens until the next one.
     s.over_mrizku(6)
@@ -339,6 +380,8 @@ def pripad_boxy_nad_okny(s):
     s.otevri()
     s.cekej_zpravu(VAROVANI)
     s.odpovez()
+    # The main window comes once the defaults are stored.
+    s.over_mrizku(6)
     s.nastav_pocet(15)
     s.over_mrizku(15)
     s.cekej_idb([15, 0, 0, 0, 255, 0, 0, 0, 0, 0, 0, 0])
@@ -348,9 +391,7 @@ def pripad_boxy_nad_okny(s):
     s.klik(TLACITKO_NOVA)
     for _ in range(POCTU):
         s.klik(TLACITKO_POCET)
-    s.menu(MENU_NASTAVENI, POLOZKA_UPRAVIT)
-    if not blizko(s.snimek().pixel(*DIALOG_TITULEK), AKTIVNI_TITULEK, 12):
-        s.selhani('the dialog did not open')
+    s.otevri_dialog()
     if vysledku() != 0:
         s.selhani('a count held at its end ended: ' + repr(s.p.js('window.zpravyTestu')))
     s.pust_pocty()
@@ -361,11 +402,9 @@ def pripad_boxy_nad_okny(s):
     for _ in range(POCTU):
         s.odpovez()
     # The dialog is still open under them, active again, and Storno closes it.
-    if not blizko(s.snimek().pixel(*DIALOG_TITULEK), AKTIVNI_TITULEK, 12):
-        s.selhani('the dialog is not the active window after the result boxes')
+    s.over_pixel(DIALOG_TITULEK, AKTIVNI_TITULEK, 12, 'the dialog is not the active window after the result boxes')
     s.klik(DIALOG_STORNO)
-    if blizko(s.snimek().pixel(*DIALOG_TITULEK), AKTIVNI_TITULEK, 12):
-        s.selhani('Storno did not close the dialog')
+    s.over_pixel(DIALOG_TITULEK, AKTIVNI_TITULEK, 12, 'Storno did not close the dialog', je=False)
     s.over_mrizku(15)
 
     # "Ne" to the question keeps the program.
