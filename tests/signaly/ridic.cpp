@@ -30,10 +30,9 @@ void Hraj()
                      });
                      if (qEnvironmentVariableIsSet("RIDIC_POCTY")) {
                          // Each count takes the queen count when it starts; the
-                         // value of the run stays the file's. 17 queens keep
-                         // every core busy for some 300 ms even on an idle machine.
+                         // value of the run stays the file's.
                          const int32_t Puvodni = PocetDam;
-                         PocetDam = 17;
+                         PocetDam = 15;
                          Akce(*OknoProgramu, QStringLiteral("tlacitkoNovaUloha"))->trigger();
                          for (int I = 0; I < 3; ++I)
                              Akce(*OknoProgramu, QStringLiteral("tlacitkoCekovyPocet"))->trigger();

@@ -68,8 +68,12 @@ private slots:
         QProcessEnvironment Prostredi = QProcessEnvironment::systemEnvironment();
         Prostredi.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         Prostredi.insert(QStringLiteral("HOME"), Adresar.path());
-        if (Pocty)
+        if (Pocty) {
             Prostredi.insert(QStringLiteral("RIDIC_POCTY"), QStringLiteral("1"));
+            // A file never made: the counts hold their ends until the signal
+            // ends the program, however fast they are.
+            Prostredi.insert(QStringLiteral("RAVELKA_TEST_POCTY_CEKAJI_NA"), Adresar.filePath(QStringLiteral("nikdy")));
+        }
         if (Dialog)
             Prostredi.insert(QStringLiteral("RIDIC_DIALOG"), QStringLiteral("1"));
         Program.setProcessEnvironment(Prostredi);
