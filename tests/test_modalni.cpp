@@ -9,6 +9,7 @@
 #include "platforma/zprava.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -189,8 +190,9 @@ private slots:
         const QPointer<QObject> Hlidac(Pracovnik);
         QTRY_VERIFY(qobject_cast<QMessageBox *>(QApplication::activeModalWidget()) != nullptr);
         QVERIFY(Pracovnik->Dobehl);
-        // Held in the termination call while the box is open.
-        QTest::qWait(100);
+        // Held in the termination call while the box is open: it does not
+        // end however long it is given.
+        QVERIFY(!Pracovnik->wait(QDeadlineTimer(100)));
         QVERIFY(Pracovnik->isRunning());
         QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Return);
         QTRY_VERIFY(Hlidac.isNull());

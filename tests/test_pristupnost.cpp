@@ -74,10 +74,12 @@ struct TOknoSHlasatelem
     }
 };
 
-// Longer than the focus counts as just come back.
-void PockejNaKonecNavratu()
+// Until the focus no longer counts as just come back to Prvek.
+void PockejNaKonecNavratu(const QWidget &Prvek)
 {
-    QTest::qWait(THlasatelPopisu::DobaNavratuFokusuMs + 100);
+    const auto *Hlasatel = Prvek.findChild<THlasatelPopisu *>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(Hlasatel != nullptr);
+    QTRY_VERIFY(!Hlasatel->FokusPraveVracen());
 }
 
 } // namespace
@@ -485,13 +487,13 @@ private slots:
         P.Okno.show();
         QVERIFY(QTest::qWaitForWindowActive(&P.Okno));
         P.Prvek->setFocus();
-        PockejNaKonecNavratu();
+        PockejNaKonecNavratu(*P.Prvek);
         if (Fokus != QLatin1String("prvek"))
             P.Jiny->setFocus();
         if (Fokus.startsWith(QLatin1String("vraceny")))
             P.Prvek->setFocus();
         if (Fokus == QLatin1String("vraceny drive"))
-            PockejNaKonecNavratu();
+            PockejNaKonecNavratu(*P.Prvek);
         QCOMPARE(P.Prvek->hasFocus(), Fokus != QLatin1String("jiny"));
         for (const QString &Popis : Popisy)
             P.Hlasatel->NastavPopis(Popis);
@@ -512,7 +514,7 @@ private slots:
         QCOMPARE(Rozhrani(Label)->role(), QAccessible::Notification);
         QVERIFY(!Oznameni.isVisible());
         P.Prvek->setFocus();
-        PockejNaKonecNavratu();
+        PockejNaKonecNavratu(*P.Prvek);
         P.Hlasatel->NastavPopis(QStringLiteral("Řešení"));
         QVERIFY(Oznameni.isVisible());
         QVERIFY(Oznameni.geometry().isEmpty());
@@ -560,7 +562,7 @@ private slots:
         QFETCH(QStringList, Ohlasy);
         QVERIFY(OtevriOkna(4));
         QTRY_VERIFY(Panel()->hasFocus());
-        PockejNaKonecNavratu();
+        PockejNaKonecNavratu(*Panel());
         TZaznamOznameni Zaznam(Okno->findChild<QLabel *>(QStringLiteral("oznameniPopisu")));
         TOdpovidac Odpovidac;
         Odpovidac.Kazde(TOdpovidac::JeZprava, TOdpovidac::StiskniEnter());
@@ -569,7 +571,7 @@ private slots:
             QVERIFY(Odpovidac.PockejNaOdpovedi());
         }
         QTRY_VERIFY(Panel()->hasFocus());
-        PockejNaKonecNavratu();
+        PockejNaKonecNavratu(*Panel());
         QCOMPARE(Odpovidac.Zaznamy().size(), Zprav);
         QCOMPARE(Zaznam.Ohlasy, Ohlasy);
     }
@@ -582,7 +584,7 @@ private slots:
         QTRY_VERIFY(Panel()->hasFocus());
         Akce("tlacitkoNovaUloha")->trigger();
         Akce("tlacitkoDalsiReseni")->trigger();
-        PockejNaKonecNavratu();
+        PockejNaKonecNavratu(*Panel());
         TZaznamOznameni Zaznam(Okno->findChild<QLabel *>(QStringLiteral("oznameniPopisu")));
         TOdpovidac Odpovidac;
         Odpovidac.Krok(TOdpovidac::Typu<TDialogNastaveni>(), [](QWidget *D) {
@@ -593,7 +595,7 @@ private slots:
         Akce("menuUpravit")->trigger();
         QVERIFY(Odpovidac.PockejNaOdpovedi());
         QTRY_VERIFY(Panel()->hasFocus());
-        PockejNaKonecNavratu();
+        PockejNaKonecNavratu(*Panel());
         QCOMPARE(Popis(), QStringLiteral("Prázdná šachovnice 4 × 4"));
         QCOMPARE(Zaznam.Ohlasy, QStringList());
     }
