@@ -27,7 +27,7 @@ BUILD_PACKAGES := cmake g++ make qt6-base-dev qt6-translations-l10n
 # clang-tidy and clang for the lint, sanitizer and fuzz runs.
 TEST_PACKAGES := pkg-config libxkbcommon-dev \
 	xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core \
-	clang clang-tidy libclang-rt-14-dev util-linux python3 \
+	clang clang-tidy libclang-rt-dev util-linux python3 \
 	desktop-file-utils appstream lintian dpkg-dev file man-db \
 	at-spi2-core python3-pyatspi dbus-daemon dbus-bin procps
 # The log-off test's own X11 session manager.
