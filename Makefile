@@ -32,6 +32,8 @@ TEST_PACKAGES := pkg-config libxkbcommon-dev \
 	at-spi2-core python3-pyatspi dbus-daemon dbus-bin procps
 # The log-off test's own X11 session manager.
 TEST_PACKAGES += libsm-dev
+# The test of the message tools/doinstaluj.sh gives a user of sudo.
+TEST_PACKAGES += sudo
 # make windows: the one cross compiler it uses (64-bit, posix threads), the
 # static Qt's build from Debian's source, the icon, the zip, the doctest tests.
 WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix ninja-build perl patch dpkg-dev \
