@@ -73,6 +73,15 @@ struct TOknoSHlasatelem
     }
 };
 
+// What of the announcements Ohlasy the notification label says. Where the
+// accessibility bridge hands each new description over itself (Qt 6.8 on
+// Linux), the label says none of them: the screen reader says the focused
+// control's description change, which the Orca test checks.
+QStringList ZNotifikace(const QStringList &Ohlasy)
+{
+    return THlasatelPopisu::MostPredavaPopis ? QStringList{} : Ohlasy;
+}
+
 // Longer than the focus counts as just come back.
 void PockejNaKonecNavratu()
 {
@@ -510,7 +519,7 @@ private slots:
         QCOMPARE(P.Prvek->hasFocus(), Fokus != QLatin1String("jiny"));
         for (const QString &Popis : Popisy)
             P.Hlasatel->NastavPopis(Popis);
-        QCOMPARE(P.Zaznam.Ohlasy, Ohlasy);
+        QCOMPARE(P.Zaznam.Ohlasy, ZNotifikace(Ohlasy));
         QCOMPARE(P.Prvek->accessibleDescription(), Popisy.last());
     }
 
@@ -529,7 +538,7 @@ private slots:
         P.Prvek->setFocus();
         PockejNaKonecNavratu();
         P.Hlasatel->NastavPopis(QStringLiteral("Řešení"));
-        QVERIFY(Oznameni.isVisible());
+        QCOMPARE(Oznameni.isVisible(), !THlasatelPopisu::MostPredavaPopis);
         QVERIFY(Oznameni.geometry().isEmpty());
         QCOMPARE(Oznameni.focusPolicy(), Qt::NoFocus);
         QSet<QWidget *> Zastavky;
@@ -584,7 +593,7 @@ private slots:
         QTRY_VERIFY(Panel()->hasFocus());
         PockejNaKonecNavratu();
         QCOMPARE(Odpovidac.Zaznamy().size(), Zprav);
-        QCOMPARE(Zaznam.Ohlasy, Ohlasy);
+        QCOMPARE(Zaznam.Ohlasy, ZNotifikace(Ohlasy));
     }
 
     // After the settings dialog closes with OK the focus comes back to the
