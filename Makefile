@@ -4,7 +4,8 @@
 # make run    install what building needs, build the program, start it
 # make check  the quick loop while working: the plain build and its tests
 # make test   every test (plain, clang-tidy, ASan+UBSan, TSan, fuzz, Windows
-#             under wine)
+#             under wine, the browser), and the quick loop again on Debian 13
+#             (make test-debian13)
 # Each installs the Debian packages it needs that are missing.
 # make bench  build and run the benchmarks (Release)
 # make package  build the .deb in build/
@@ -50,6 +51,8 @@ WEB_TEST_PACKAGES := chromium python3
 # in a Czech locale the test compiles from the locales package's sources.
 TEST_PACKAGES += orca speech-dispatcher locales
 BENCH_PACKAGES := libbenchmark-dev
+# make test-debian13: the Debian 13 root it makes.
+DEBIAN13_PACKAGES := debootstrap
 # cpack's .deb: dpkg-shlibdeps and file.
 PACKAGE_PACKAGES := dpkg-dev file
 
@@ -68,10 +71,13 @@ PACKAGES.web = $(BUILD_PACKAGES) $(WEB_PACKAGES)
 PACKAGES.web-serve = $(PACKAGES.web)
 PACKAGES.test-web = $(PACKAGES.web) $(WEB_TEST_PACKAGES)
 PACKAGES.test = $(PACKAGES.test-windows) $(PACKAGES.test-web)
+PACKAGES.test += $(DEBIAN13_PACKAGES)
+PACKAGES.test-debian13 = $(DEBIAN13_PACKAGES)
 PACKAGES.bench = $(BUILD_PACKAGES) $(BENCH_PACKAGES)
 PACKAGES.package = $(BUILD_PACKAGES) $(PACKAGE_PACKAGES)
 PACKAGES.deps = $(BUILD_PACKAGES) $(TEST_PACKAGES) $(WINDOWS_PACKAGES) $(WINE_PACKAGES) \
 	$(WEB_PACKAGES) $(WEB_TEST_PACKAGES) $(BENCH_PACKAGES) $(PACKAGE_PACKAGES)
+PACKAGES.deps += $(DEBIAN13_PACKAGES)
 # What the goals of this run need together; plain make is make all.
 NEEDED_PACKAGES = $(foreach goal,$(or $(MAKECMDGOALS),all),$(PACKAGES.$(goal)))
 
@@ -80,7 +86,7 @@ PORT ?= 8000
 CMAKE_FLAGS ?=
 CTEST := ctest --output-on-failure --no-tests=error -j $(JOBS)
 
-.PHONY: all deps build run check test test-plain lint test-asan test-tsan test-fuzz test-windows windows web web-serve test-web bench package clean
+.PHONY: all deps build run check test test-plain lint test-asan test-tsan test-fuzz test-windows windows web web-serve test-web test-debian13 bench package clean
 
 all: build
 
@@ -104,6 +110,7 @@ run: deps
 check: test-plain
 
 test: test-plain lint test-asan test-tsan test-fuzz test-windows test-web
+test: test-debian13
 
 test-plain: build
 	cd build && $(CTEST)
@@ -163,6 +170,11 @@ web-serve: web
 
 test-web: web
 	cd build-web && $(CTEST)
+
+# The quick loop (make check, make package) again on Debian 13, in a root made
+# with debootstrap once into the user's cache and upgraded at later runs.
+test-debian13: deps
+	tools/debian13.sh $(JOBS)
 
 # -O2 as Debian builds its packages, so the figures are those of the program shipped.
 bench: deps
