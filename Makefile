@@ -13,6 +13,8 @@
 #               Windows is built once per machine into the user's cache)
 # make web      build the page for the browser in build-web/ (a static Qt for
 #               WebAssembly is built once per machine into the user's cache)
+# make mark-tools-auto  the Debian packages these goals installed, marked as
+#               installed automatically, for apt-get autoremove to remove
 # make web-serve  serve build-web/ on http://127.0.0.1:$(PORT)/ with the
 #               headers the page needs
 
@@ -86,7 +88,7 @@ PORT ?= 8000
 CMAKE_FLAGS ?=
 CTEST := ctest --output-on-failure --no-tests=error -j $(JOBS)
 
-.PHONY: all deps build run check test test-plain lint test-asan test-tsan test-fuzz test-windows windows web web-serve test-web test-debian13 bench package clean
+.PHONY: all deps build run check test test-plain lint test-asan test-tsan test-fuzz test-windows windows web web-serve test-web test-debian13 bench package mark-tools-auto clean
 
 all: build
 
@@ -186,6 +188,11 @@ bench: deps
 
 package: build
 	cd build && cpack -G DEB --config CPackConfig.cmake
+
+# The Debian packages the goals installed for this user, marked as installed
+# automatically: apt-get autoremove then removes them.
+mark-tools-auto:
+	@sh tools/vrat_nastroje.sh
 
 clean:
 	rm -rf build build-asan build-tsan build-fuzz build-bench build-win build-web

@@ -74,3 +74,7 @@ set -- $jako_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Time
 "$@" update
 # shellcheck disable=SC2086
 "$@" install -y $chybi
+# For make mark-tools-auto, which hands them back to apt (tools/vrat_nastroje.sh).
+zaznam=${XDG_CACHE_HOME:-$HOME/.cache}/ravelka/nainstalovane-baliky
+# shellcheck disable=SC2086
+{ mkdir -p "${zaznam%/*}" && printf '%s\n' $chybi >>"$zaznam"; } 2>/dev/null || true
