@@ -146,11 +146,14 @@ test-fuzz: deps
 	cd build-fuzz && $(CTEST) -L fuzz
 
 # Cross-compiled with mingw-w64 against the cached static Qt; its tests run
-# under wine.
+# under wine. Debian's qt6-base 6.8 source skips linking the plugins by default
+# (its enable_skip_plugins.patch), and a static exe without its platform
+# plugin does not start: both builds turn that back off.
 windows: deps
 	qt=$$(win/postav_qt.sh $(JOBS)) && \
 	cmake -S . -B build-win -DCMAKE_TOOLCHAIN_FILE=win/mingw64.cmake -DCMAKE_BUILD_TYPE=Release \
 		-DCMAKE_PREFIX_PATH="$$qt" -DQT_HOST_PATH=/usr \
+		-DQT_SKIP_AUTO_PLUGIN_INCLUSION=OFF \
 		-DQT_HOST_PATH_CMAKE_DIR=/usr/lib/$$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake
 	cmake --build build-win -j $(JOBS)
 
@@ -164,6 +167,7 @@ web: deps
 	qt=$$(web/postav_qt.sh $(JOBS)) && \
 	$(WEB_ENV) cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release \
 		-DCMAKE_TOOLCHAIN_FILE="$$qt/lib/cmake/Qt6/qt.toolchain.cmake" -DQT_HOST_PATH=/usr \
+		-DQT_SKIP_AUTO_PLUGIN_INCLUSION=OFF \
 		-DQT_HOST_PATH_CMAKE_DIR=/usr/lib/$$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake && \
 	$(WEB_ENV) cmake --build build-web -j $(JOBS)
 
