@@ -97,7 +97,7 @@ const TPoleReseni *TResitel::ResOdSloupce(int32_t M)
             // there, so it is cleared only once the whole board is spent.
             if (--K < 0) {
                 FPocetVolani = Volani;
-                std::ranges::fill(FReseni, -1);
+                std::fill(FReseni.begin(), FReseni.end(), -1);
                 // Every row of the first column is untried again, should the
                 // search start over from there.
                 FSloupce[0].Zbyva = Deska;
