@@ -26,6 +26,10 @@ zdroj=$(cd "$(dirname "$0")/.." && pwd)
 # The user's cache, reckoned before any sudo, which would make it root's.
 cache=${RAVELKA_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/ravelka}
 
+# Made by the user, so that the user's own builds (the static Qts) can keep
+# using it beside the root, which is root's.
+mkdir -p "$cache"
+
 if [ "$(id -u)" -ne 0 ]; then
     if ! command -v sudo >/dev/null 2>&1; then
         echo "Debian 13: skipped, this user ($(id -un)) is not root and has no sudo to make a Debian 13 root."
@@ -42,7 +46,6 @@ if [ "$(id -u)" -ne 0 ]; then
     exec sudo env RAVELKA_CACHE="$cache" RAVELKA_DEBIAN_MIRROR="$zrcadlo" bash "$0" "$jobs" "$@"
 fi
 
-mkdir -p "$cache"
 koren=$cache/debian13
 hotovo=$koren/.ravelka-hotovo
 
