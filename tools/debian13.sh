@@ -137,8 +137,11 @@ find "$cil" -mindepth 1 -maxdepth 1 ! -name build -exec rm -rf {} +
 
 if [ "$#" -eq 0 ]; then
     set -- sh -c "make check JOBS=$jobs && make package JOBS=$jobs"
+    co="make check and make package"
+else
+    co=$*
 fi
-echo "Debian 13: $* in the root ($(cat "$koren/etc/debian_version")) ..."
+echo "Debian 13: $co in the root ($(cat "$koren/etc/debian_version")) ..."
 stav=0
 v_koreni sh -c 'cd /root/ravelka && exec "$@"' sh "$@" || stav=$?
 echo "Debian 13: $([ "$stav" -eq 0 ] && echo passed || echo FAILED) in $((SECONDS - zacatek)) s"
