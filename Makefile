@@ -8,8 +8,9 @@
 #             (make lint), the suite under ASan+UBSan (make test-asan), the
 #             threaded tests under TSan (make test-tsan), the fuzzer (make
 #             test-fuzz), the Windows build's tests under wine (make
-#             test-windows) and the web build's in headless Chromium (make
-#             test-web)
+#             test-windows), the web build's in headless Chromium (make
+#             test-web), and make check and make package again in a Debian 13
+#             root (make test-debian13)
 # Each installs the Debian packages it needs that are missing.
 # make bench  build and run the benchmarks (Release)
 # make package  build the .deb in build/
@@ -17,6 +18,8 @@
 #               Windows is built once per machine into the user's cache)
 # make web      build the page for the browser in build-web/ (a static Qt for
 #               WebAssembly is built once per machine into the user's cache)
+# make mark-tools-auto  the Debian packages these goals installed, marked as
+#               installed automatically, for apt-get autoremove to remove
 # make web-serve  serve build-web/ on http://127.0.0.1:$(PORT)/ with the
 #               headers the page needs
 
@@ -39,10 +42,12 @@ CHECK_PACKAGES := pkg-config libxkbcommon-dev \
 # checks with the distribution's tools.
 TEST_PACKAGES := $(CHECK_PACKAGES) orca speech-dispatcher locales util-linux \
 	desktop-file-utils appstream lintian dpkg-dev file man-db
+# The test of the message tools/doinstaluj.sh gives a user of sudo.
+TEST_PACKAGES += sudo
 # clang-tidy over the plain build's compile database.
 LINT_PACKAGES := clang-tidy python3
 # The fuzzer: clang with its libFuzzer run-time.
-FUZZ_PACKAGES := clang libclang-rt-14-dev
+FUZZ_PACKAGES := clang libclang-rt-dev
 # make windows: the one cross compiler it uses (64-bit, posix threads), the
 # static Qt's build from Debian's source, the icon, the zip, the doctest tests.
 WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix ninja-build perl patch dpkg-dev \
@@ -56,6 +61,8 @@ WEB_PACKAGES := emscripten binaryen nodejs ninja-build patch dpkg-dev
 # The web build's tests: the page in headless Chromium.
 WEB_TEST_PACKAGES := chromium python3
 BENCH_PACKAGES := libbenchmark-dev
+# make test-debian13: the Debian 13 root it makes.
+DEBIAN13_PACKAGES := debootstrap
 # cpack's .deb: dpkg-shlibdeps and file.
 PACKAGE_PACKAGES := dpkg-dev file
 
@@ -74,12 +81,13 @@ PACKAGES.web = $(BUILD_PACKAGES) $(WEB_PACKAGES)
 PACKAGES.web-serve = $(PACKAGES.web)
 PACKAGES.test-web = $(PACKAGES.web) $(WEB_TEST_PACKAGES)
 PACKAGES.test = $(PACKAGES.test-plain) $(PACKAGES.lint) $(PACKAGES.test-fuzz) \
-	$(PACKAGES.test-windows) $(PACKAGES.test-web)
+	$(PACKAGES.test-windows) $(PACKAGES.test-web) $(DEBIAN13_PACKAGES)
+PACKAGES.test-debian13 = $(DEBIAN13_PACKAGES)
 PACKAGES.bench = $(BUILD_PACKAGES) $(BENCH_PACKAGES)
 PACKAGES.package = $(BUILD_PACKAGES) $(PACKAGE_PACKAGES)
 PACKAGES.deps = $(BUILD_PACKAGES) $(TEST_PACKAGES) $(LINT_PACKAGES) $(FUZZ_PACKAGES) \
 	$(WINDOWS_PACKAGES) $(WINE_PACKAGES) $(WEB_PACKAGES) $(WEB_TEST_PACKAGES) \
-	$(BENCH_PACKAGES) $(PACKAGE_PACKAGES)
+	$(BENCH_PACKAGES) $(PACKAGE_PACKAGES) $(DEBIAN13_PACKAGES)
 # What the goals of this run need together; plain make is make all.
 NEEDED_PACKAGES = $(foreach goal,$(or $(MAKECMDGOALS),all),$(PACKAGES.$(goal)))
 
@@ -88,7 +96,7 @@ PORT ?= 8000
 CMAKE_FLAGS ?=
 CTEST := ctest --output-on-failure --no-tests=error -j $(JOBS)
 
-.PHONY: all deps build run check test test-plain lint test-asan test-tsan test-fuzz test-windows windows web web-serve test-web bench package clean
+.PHONY: all deps build run check test test-plain lint test-asan test-tsan test-fuzz test-windows windows web web-serve test-web test-debian13 bench package mark-tools-auto clean
 
 all: build
 
@@ -114,7 +122,7 @@ run: deps
 check: build
 	cd build && $(CTEST) -LE '^(orca|instalace)$$'
 
-test: test-plain lint test-asan test-tsan test-fuzz test-windows test-web
+test: test-plain lint test-asan test-tsan test-fuzz test-windows test-web test-debian13
 
 test-plain: build
 	cd build && $(CTEST)
@@ -149,11 +157,14 @@ test-fuzz: deps
 	cd build-fuzz && $(CTEST) -L fuzz
 
 # Cross-compiled with mingw-w64 against the cached static Qt; its tests run
-# under wine.
+# under wine. Debian's qt6-base 6.8 source skips linking the plugins by default
+# (its enable_skip_plugins.patch), and a static exe without its platform
+# plugin does not start: both builds turn that back off.
 windows: deps
 	qt=$$(win/postav_qt.sh $(JOBS)) && \
 	cmake -S . -B build-win -DCMAKE_TOOLCHAIN_FILE=win/mingw64.cmake -DCMAKE_BUILD_TYPE=Release \
 		-DCMAKE_PREFIX_PATH="$$qt" -DQT_HOST_PATH=/usr \
+		-DQT_SKIP_AUTO_PLUGIN_INCLUSION=OFF \
 		-DQT_HOST_PATH_CMAKE_DIR=/usr/lib/$$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake
 	cmake --build build-win -j $(JOBS)
 
@@ -167,6 +178,7 @@ web: deps
 	qt=$$(web/postav_qt.sh $(JOBS)) && \
 	$(WEB_ENV) cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release \
 		-DCMAKE_TOOLCHAIN_FILE="$$qt/lib/cmake/Qt6/qt.toolchain.cmake" -DQT_HOST_PATH=/usr \
+		-DQT_SKIP_AUTO_PLUGIN_INCLUSION=OFF \
 		-DQT_HOST_PATH_CMAKE_DIR=/usr/lib/$$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake && \
 	$(WEB_ENV) cmake --build build-web -j $(JOBS)
 
@@ -175,6 +187,11 @@ web-serve: web
 
 test-web: web
 	cd build-web && $(CTEST)
+
+# The quick loop (make check, make package) again on Debian 13, in a root made
+# with debootstrap once into the user's cache and upgraded at later runs.
+test-debian13: deps
+	tools/debian13.sh $(JOBS)
 
 # -O2 as Debian builds its packages, so the figures are those of the program shipped.
 bench: deps
@@ -187,6 +204,11 @@ bench: deps
 
 package: build
 	cd build && cpack -G DEB --config CPackConfig.cmake
+
+# The Debian packages the goals installed for this user, marked as installed
+# automatically: apt-get autoremove then removes them.
+mark-tools-auto:
+	@sh tools/vrat_nastroje.sh
 
 clean:
 	rm -rf build build-asan build-tsan build-fuzz build-bench build-win build-web

@@ -151,7 +151,11 @@ TPocitadlo::TPocitadlo(int32_t PocetDam)
         return;
     // Enough tasks for every core even on the largest boards, few enough
     // that handing them out costs nothing next to the walk.
-    const int32_t Hloubka = N <= 2 ? 1 : (N < 12 ? 2 : 3);
+    int32_t Hloubka = 3;
+    if (N <= 2)
+        Hloubka = 1;
+    else if (N < 12)
+        Hloubka = 2;
     FMelkeUzly.assign(static_cast<std::size_t>(PocetProchazenychRadek()), 0);
     for (int32_t Radka0 = 0; Radka0 < PocetProchazenychRadek(); ++Radka0) {
         const uint32_t Bit = uint32_t{1} << Radka0;
@@ -196,7 +200,7 @@ TPocetRadky TPocitadlo::Radka(int32_t Radka, const TVysledekUlohy &SoucetUloh) c
     const uint64_t Uzly = FMelkeUzly[static_cast<std::size_t>(ProchazenaRadka(Radka))] + SoucetUloh.Uzly;
     // Its own test in column 0, then all N rows of the next column for each
     // partial placement below it.
-    return {SoucetUloh.Reseni, 1 + static_cast<uint64_t>(N) * Uzly};
+    return {SoucetUloh.Reseni, 1 + (static_cast<uint64_t>(N) * Uzly)};
 }
 
 std::vector<TPocetRadky> TPocitadlo::SpoctiVse() const

@@ -14,7 +14,7 @@
 int main(int argc, char *argv[])
 {
     // The application object comes first: the settings warning needs it.
-    TAplikace Aplikace(argc, argv);
+    const TAplikace Aplikace(argc, argv);
     // SIGTERM, SIGHUP and SIGINT end the run as a confirmed close does.
     const TUkonceniNaSignal UkonceniNaSignal;
     // So does the end of the session, which also saves the settings at once:

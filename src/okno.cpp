@@ -343,12 +343,12 @@ void TOknoProgramu::NakresliDamy(QPainter &Platno, int Sirka, int Vyska) const
     const TPoleReseni &Reseni = Resitel->Reseni();
     const int Pocet = std::min(PocetDam, int(Reseni.size()));
     for (int K = 0; K < Pocet; ++K) {
-        const int X = DeltaX * Reseni[size_t(K)] + DELTA;
-        const int Y = DeltaY * K + DELTA;
+        const int X = (DeltaX * Reseni[size_t(K)]) + DELTA;
+        const int Y = (DeltaY * K) + DELTA;
         // The box (X, Y)-(X2, Y2) leaves out its right and bottom edge, so the
         // outline runs through the centres of pixels X .. X2 - 1; the pen is
         // centred on it. Integer rectangles round unevenly at this pen width.
-        Platno.drawEllipse(QRectF(X + 0.5, Y + 0.5, DeltaX - 2 * DELTA - 1, DeltaY - 2 * DELTA - 1));
+        Platno.drawEllipse(QRectF(X + 0.5, Y + 0.5, DeltaX - (2 * DELTA) - 1, DeltaY - (2 * DELTA) - 1));
     }
 }
 

@@ -74,6 +74,15 @@ struct TOknoSHlasatelem
     }
 };
 
+// What of the announcements Ohlasy the notification label says. Where the
+// accessibility bridge hands each new description over itself (Qt 6.8 on
+// Linux), the label says none of them: the screen reader says the focused
+// control's description change, which the Orca test checks.
+QStringList ZNotifikace(const QStringList &Ohlasy)
+{
+    return THlasatelPopisu::MostPredavaPopis ? QStringList{} : Ohlasy;
+}
+
 // Until the focus no longer counts as just come back to Prvek.
 void PockejNaKonecNavratu(const QWidget &Prvek)
 {
@@ -497,7 +506,7 @@ private slots:
         QCOMPARE(P.Prvek->hasFocus(), Fokus != QLatin1String("jiny"));
         for (const QString &Popis : Popisy)
             P.Hlasatel->NastavPopis(Popis);
-        QCOMPARE(P.Zaznam.Ohlasy, Ohlasy);
+        QCOMPARE(P.Zaznam.Ohlasy, ZNotifikace(Ohlasy));
         QCOMPARE(P.Prvek->accessibleDescription(), Popisy.last());
     }
 
@@ -516,7 +525,7 @@ private slots:
         P.Prvek->setFocus();
         PockejNaKonecNavratu(*P.Prvek);
         P.Hlasatel->NastavPopis(QStringLiteral("Řešení"));
-        QVERIFY(Oznameni.isVisible());
+        QCOMPARE(Oznameni.isVisible(), !THlasatelPopisu::MostPredavaPopis);
         QVERIFY(Oznameni.geometry().isEmpty());
         QCOMPARE(Oznameni.focusPolicy(), Qt::NoFocus);
         QSet<QWidget *> Zastavky;
@@ -573,7 +582,7 @@ private slots:
         QTRY_VERIFY(Panel()->hasFocus());
         PockejNaKonecNavratu(*Panel());
         QCOMPARE(Odpovidac.Zaznamy().size(), Zprav);
-        QCOMPARE(Zaznam.Ohlasy, Ohlasy);
+        QCOMPARE(Zaznam.Ohlasy, ZNotifikace(Ohlasy));
     }
 
     // After the settings dialog closes with OK the focus comes back to the

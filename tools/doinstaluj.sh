@@ -8,8 +8,9 @@
 #
 #   tools/doinstaluj.sh PACKAGE...
 #
-# Without a way to root (an ordinary user, no sudo or no sudo rights) it names
-# the missing packages and the command to run as root, and fails.
+# Without a way to root (an ordinary user, no sudo, no sudo rights, or a sudo
+# that needs a password where there is no terminal to type it) it says which,
+# names the missing packages and the command to run as root, and fails.
 set -eu
 
 [ "$#" -gt 0 ] || exit 0
@@ -37,18 +38,32 @@ chybi=${chybi# }
 # prompt ends here too, with the message below.
 if [ "$(id -u)" -eq 0 ]; then
     jako_root=""
-elif command -v sudo >/dev/null 2>&1 \
-    && { sudo -n true 2>/dev/null || { [ -t 0 ] && (: </dev/tty) 2>/dev/null && sudo -v; }; }; then
+elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
     jako_root="sudo"
 else
-    cat >&2 <<EOF
+    rada="Run this as root (su - asks for root's password), then make again:"
+    if ! command -v sudo >/dev/null 2>&1; then
+        proc="and there is no sudo here to do it."
+    elif ! [ -t 0 ] || ! (: </dev/tty) 2>/dev/null; then
+        proc="and sudo is there but needs a password, with no terminal to ask it on."
+        rada="Run make from a terminal, where sudo can ask for the password, or run
+this as root (su - asks for root's password), then make again:"
+    elif sudo -v; then
+        proc=""
+    else
+        proc="and sudo did not let this user ($(id -un)) do it."
+    fi
+    if [ -n "$proc" ]; then
+        cat >&2 <<EOF
 These Debian packages are missing:
   $chybi
-Installing them needs root, and this user ($(id -un)) has no sudo to do it.
-Run this as root (su - asks for root's password), then make again:
+Installing them needs root, $proc
+$rada
   apt-get update && apt-get install -y $chybi
 EOF
-    exit 1
+        exit 1
+    fi
+    jako_root="sudo"
 fi
 
 echo "Installing: $chybi"
@@ -59,3 +74,7 @@ set -- $jako_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Time
 "$@" update
 # shellcheck disable=SC2086
 "$@" install -y $chybi
+# For make mark-tools-auto, which hands them back to apt (tools/vrat_nastroje.sh).
+zaznam=${XDG_CACHE_HOME:-$HOME/.cache}/ravelka/nainstalovane-baliky
+# shellcheck disable=SC2086
+{ mkdir -p "${zaznam%/*}" && printf '%s\n' $chybi >>"$zaznam"; } 2>/dev/null || true

@@ -120,7 +120,12 @@ postav_qt_ze_zdroje() {
         apt-get "${apt_volby[@]}" -qq update >&2
         (cd "$prace/zdroj" && apt-get "${apt_volby[@]}" -qq source "qt6-base=$verze" >&2)
         for z in "${zaplaty[@]}"; do
-            patch -d "$prace/zdroj"/qt6-base-*/ -p1 --forward --quiet < "$z"
+            # A patch made for another Qt stops here, naming itself.
+            if ! vystup=$(patch -d "$prace/zdroj"/qt6-base-*/ -p1 --forward --quiet < "$z" 2>&1); then
+                echo "$vystup" >&2
+                echo "The patch $z does not apply to the source of qt6-base $verze: it needs a version for that Qt." >&2
+                exit 1
+            fi
         done
         touch "$prace/zdroj/.rozbaleno"
     fi

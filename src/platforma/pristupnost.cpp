@@ -67,7 +67,7 @@ void THlasatelPopisu::NastavPopis(const QString &Popis)
     if (FPrvek.accessibleDescription() == Popis)
         return;
     FPrvek.setAccessibleDescription(Popis);
-    if (!FPrvek.hasFocus() || FNavratFokusu.isActive())
+    if (MostPredavaPopis || !FPrvek.hasFocus() || FNavratFokusu.isActive())
         return;
     FOznameni->hide();
     FOznameni->setText(Popis);

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <QtGlobal>
 
 class QAbstractButton;
 class QLabel;
@@ -34,11 +35,23 @@ void OznamZpravu(const QString &Titulek, const QString &Text);
 // menu or a modal window closed over it) is read whole by the screen reader
 // anyway, new description included, so then nothing is shown; nor while the
 // control lacks the focus, since the screen reader reads it when it comes back.
+//
+// Qt 6.8's bridge sends the new text, and the screen reader says the focused
+// control's new description itself (Orca 48 does); the label would have it
+// said twice, so there it is never shown.
 class THlasatelPopisu final : public QObject
 {
     Q_OBJECT
 
 public:
+    // Whether the accessibility bridge hands each new description to the
+    // screen reader itself, so that the label is never shown.
+#if defined(Q_OS_LINUX) && !defined(__EMSCRIPTEN__)
+    static constexpr bool MostPredavaPopis = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
+#else
+    static constexpr bool MostPredavaPopis = false;
+#endif
+
     // How long after the focus came back to the control a change is taken as
     // the one the screen reader reads with the focus.
     static constexpr int DobaNavratuFokusuMs = 300;

@@ -95,7 +95,7 @@ void TSoubor::Otevri(TOtevreni Jak)
         Selhani("open", Posledni());
     // Whatever fails below, the directory is closed; a created file keeps it
     // in FAdresar, for its removal.
-    struct TStrazce {
+    const struct TStrazce {
         int &Adresar;
         ~TStrazce() { ZavriDeskriptor(Adresar); }
     } Strazce{Adresar};

@@ -100,7 +100,7 @@ public:
 
     void Proved()
     {
-        std::shared_ptr<TUvolneni> Uvolneni = std::exchange(FUvolneni, nullptr);
+        const std::shared_ptr<TUvolneni> Uvolneni = std::exchange(FUvolneni, nullptr);
         // Checked on the GUI thread: the flag may have been set while the
         // call was queued.
         if (!Konci.load() && Uvolneni)

@@ -32,10 +32,21 @@ pole() { dpkg-deb -f "$deb" "$1"; }
 [ "$(pole Architecture)" = "$arch" ] || chyba "Architecture: $(pole Architecture)"
 [ "$(pole Section)" = education ] || chyba "Section: $(pole Section)"
 [ "$(pole Recommends)" = qt6-translations-l10n ] || chyba "Recommends: $(pole Recommends)"
-# Dependencies as dpkg-shlibdeps found them in the binary.
+# Dependencies as dpkg-shlibdeps found them in the binary: for each library
+# the program links, the package that holds it here, whatever its name on
+# this release (libqt6core6 on Debian 12, libqt6core6t64 on 13).
 zavislosti=$(pole Depends)
-for knihovna in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
-    grep -qF -e ", $knihovna (>= " <<<", $zavislosti" || chyba "Depends lacks $knihovna: $zavislosti"
+dpkg-deb -x "$deb" "$tmp/rozbaleno"
+knihovny=$(ldd "$tmp/rozbaleno/usr/bin/ravelka")
+for knihovna in libQt6Widgets.so.6 libQt6Gui.so.6 libQt6Core.so.6 libstdc++.so.6 libc.so.6; do
+    cesta=$(awk -v k="$knihovna" '$1 == k && $2 == "=>" { print $3 }' <<<"$knihovny")
+    [ -n "$cesta" ] || { chyba "the program does not link $knihovna: $knihovny"; continue; }
+    # dpkg knows a file by the path its package ships, with or without /usr.
+    balik=$(dpkg-query -S "$cesta" 2>/dev/null || dpkg-query -S "${cesta#/usr}" 2>/dev/null \
+        || dpkg-query -S "/usr$cesta" 2>/dev/null || true)
+    balik=${balik%%:*}
+    [ -n "$balik" ] || { chyba "no package holds $cesta"; continue; }
+    grep -qF -e ", $balik (>= " <<<", $zavislosti" || chyba "Depends lacks $balik (for $knihovna): $zavislosti"
 done
 # A summary and an extended description of more than one line.
 popis=$(pole Description)
@@ -69,7 +80,6 @@ for f in ./usr/bin/ravelka ./usr/libexec/ravelka/spust-z-nabidky; do
 done
 
 # The binary in the package is stripped.
-dpkg-deb -x "$deb" "$tmp/rozbaleno"
 typ=$(file --brief "$tmp/rozbaleno/usr/bin/ravelka")
 case $typ in
     *", stripped"*) ;;

@@ -79,12 +79,27 @@ for klic in 'Name\[cs\]' 'Comment\[cs\]' 'Keywords\[cs\]' Name Comment Keywords;
     [ -n "$(hodnota "$klic")" ] || chyba "the desktop entry has no $klic"
 done
 
-# The metainfo and the desktop entry together, as software centres read them.
+# The metainfo and the desktop entry together, as software centres read them,
+# in the format of AppStream 1.0 (the developer with an id and a name, no
+# developer_name). AppStream before 1.0 (Debian 12's 0.16) does not know the
+# developer tag yet and says so with a note, the one it may give; everything
+# else is as strict as with 1.0.
 if ! appstreamcli validate-tree --no-net --strict "$koren" >"$tmp/appstream.log" 2>&1; then
-    chyba "appstreamcli validate-tree:"
-    cat "$tmp/appstream.log" >&2
+    appstream=$(appstreamcli --version | sed -n 's/^AppStream version: //p')
+    nalezy=$(sed -n 's/^ *\([EWI]: \)/\1/p' "$tmp/appstream.log")
+    if ! dpkg --compare-versions "$appstream" lt 1.0 \
+        || ! grep -qxE "I: $id:[0-9]+: unknown-tag developer" <<<"$nalezy" \
+        || [ "$(wc -l <<<"$nalezy")" -ne 1 ]; then
+        chyba "appstreamcli validate-tree (AppStream $appstream):"
+        cat "$tmp/appstream.log" >&2
+    fi
 fi
 metainfo=$usr/share/metainfo/$id.metainfo.xml
+# What the 1.0 format asks for, checked on either release.
+tr -d '\n' <"$metainfo" | grep -qE '<developer id="[^"]+">[[:space:]]*<name>[^<]+</name>' \
+    || chyba "metainfo names no developer with an id and a name"
+grep -q '<url type="homepage">https://' "$metainfo" || chyba "metainfo has no homepage"
+! grep -q '<developer_name>' "$metainfo" || chyba "metainfo keeps the deprecated developer_name"
 grep -q "<id>$id</id>" "$metainfo" || chyba "metainfo id is not $id"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || chyba "metainfo launches no $id.desktop"
 # The newest release listed is this version.

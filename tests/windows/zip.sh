@@ -8,7 +8,8 @@
 # - both texts are UTF-8 with a byte order mark and CR LF line ends only, so
 #   that any Notepad shows the Czech letters; LICENSE.txt is the licence,
 #   README.txt names the program's folder, damy.conf, Program Files, the
-#   first start's warning and the licence, in Czech and in English;
+#   first start's warning, the Windows it needs, how to remove it and the
+#   licence, in Czech and in English;
 # - the program's icon is the resource IDI_ICON1, which Qt gives its window
 #   classes, and every frame of it is 32-bit RGBA.
 set -euo pipefail
@@ -38,7 +39,9 @@ done
 cmp -s <(tail -c +4 "$TMP/LICENSE.txt" | tr -d '\r') "$KOREN/LICENSE" || selhani "LICENSE.txt is not LICENSE"
 readme=$(tail -c +4 "$TMP/README.txt" | tr -d '\r')
 for slovo in ravelka.exe damy.conf "Program Files" "Nepodařilo se načíst nastavení" MIT LICENSE.txt \
-    ČESKY ENGLISH "úloze N dam" "N-queens" "smíte zapisovat" "you may write to"; do
+    ČESKY ENGLISH "úloze N dam" "N-queens" "smíte zapisovat" "you may write to" \
+    "64bitová Windows 10 nebo novější" "64-bit Windows 10 or later" \
+    "do registru nic nezapisuje" "smažete jeho složku" "nothing to the registry" "delete its folder"; do
     grep -qF -- "$slovo" <<<"$readme" || selhani "README.txt does not say \"$slovo\""
 done
 grep -q '#\|@' <<<"$readme" && selhani "README.txt holds the template's own lines: $(grep '#\|@' <<<"$readme")"
