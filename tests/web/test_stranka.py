@@ -64,14 +64,21 @@ PUSTIT = '/tmp/pustit-pocty'
 
 VYSLEDEK_15 = 'Celkový počet řešení: Úloha 15 dam má 2279184 řešení \na bylo třeba 2532748320 pokusů o umístění dámy'
 DOTAZ = 'Dotaz: Opravdu chceš skončit?'
-# Every box said, in order, also those said while others are open.
-# One observer for the live region, also after a start again in the same page.
+# Every box said, in order, also those said while others are open. One
+# observer for the live region, also after a start again in the same page; it
+# takes each change on its own, since boxes that open in one task reach it
+# together.
 SLEDUJ_ZPRAVY = '''window.zpravyTestu = [];
     const Oblast = document.getElementById('oznameni');
     if (window.sledovanaOblast !== Oblast) {
         window.sledovanaOblast = Oblast;
-        new MutationObserver(() => {
-            if (Oblast.textContent) window.zpravyTestu.push(Oblast.textContent);
+        new MutationObserver(Zmeny => {
+            for (const Zmena of Zmeny) {
+                const Texty = Zmena.type === 'characterData' ? [Zmena.target.textContent]
+                                                              : [...Zmena.addedNodes].map(U => U.textContent);
+                for (const Text of Texty)
+                    if (Text) window.zpravyTestu.push(Text);
+            }
         }).observe(Oblast, {childList: true, characterData: true, subtree: true});
     }'''
 
