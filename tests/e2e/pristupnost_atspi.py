@@ -23,6 +23,9 @@ from gi.repository import Atspi, GLib
 # Strict, as the shell scripts are: a warning fails the test as an error does.
 # Set after the imports, which gi's own importer warns of.
 warnings.simplefilter("error")
+# But for what pyatspi itself calls: newer libatspi deprecates some of the
+# calls it makes for us (Debian 13), which is no fault of the program's.
+warnings.filterwarnings("ignore", category=DeprecationWarning, module=r"(pyatspi|gi)(\.|$)")
 
 PRVNI_RESENI = ("Řešení: v 1. řadě dáma ve 2. sloupci, ve 2. řadě dáma ve 4. sloupci, "
                 "ve 3. řadě dáma v 6. sloupci, ve 4. řadě dáma v 1. sloupci, "
