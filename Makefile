@@ -32,6 +32,8 @@ TEST_PACKAGES := pkg-config libxkbcommon-dev \
 	at-spi2-core python3-pyatspi dbus-daemon dbus-bin procps
 # The log-off test's own X11 session manager.
 TEST_PACKAGES += libsm-dev
+# The placing test changes the offscreen screen's size through Qt's private API.
+TEST_PACKAGES += qt6-base-private-dev
 # make windows: the one cross compiler it uses (64-bit, posix threads), the
 # static Qt's build from Debian's source, the icon, the zip, the doctest tests.
 WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix ninja-build perl patch dpkg-dev \
@@ -40,8 +42,9 @@ WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix ninja-build perl patch dpkg-dev \
 # icon resources of the program.
 WINE_PACKAGES := wine wine64 fonts-wine unzip icoutils
 # make web: Debian's emscripten with binaryen and node for its tools, the
-# static Qt's build from Debian's source.
-WEB_PACKAGES := emscripten binaryen nodejs ninja-build patch dpkg-dev
+# static Qt's build from Debian's source, brotli and gzip for the site's
+# compressed copies.
+WEB_PACKAGES := emscripten binaryen nodejs ninja-build patch dpkg-dev brotli gzip
 # The web build's tests: the page in headless Chromium.
 WEB_TEST_PACKAGES := chromium python3
 # The screen-reader test: Orca speaking through a speech-dispatcher of its own,

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "platforma/aplikace.h"
 
+#include "platforma/umisteni.h"
 #include "platforma/zprava.h"
 
 #include <QFont>
@@ -67,6 +68,8 @@ void OhlasChybu(const QString &Popis)
 TAplikace::TAplikace(int &argc, char **argv)
     : QApplication(argc, argv)
 {
+    // Every window of the program, each box included, stays on screen.
+    new TOknaNaObrazovce(this);
 #ifdef __EMSCRIPTEN__
     // Qt for WebAssembly draws its own text at 12 points, larger than a
     // desktop's: the dialog's list then shows the two-digit counts cut to
