@@ -5,12 +5,14 @@
 #include "platforma/soubor.h"
 #include "platforma/uloziste.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <array>
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 int32_t PocetDam = VychoziPocetDam;
 TBarva BarvaDam = VychoziBarvaDam;
@@ -42,10 +44,31 @@ void ZapisZaznam(TSoubor &Soubor, uint32_t Hodnota)
     Soubor.Zapis(Bajty.data(), Bajty.size());
 }
 
+QString Upozorneni()
+{
+    return QStringLiteral("Upozornění");
+}
+
+QString NeulozenoText()
+{
+    return QStringLiteral("Nepodařilo se uložit nastavení,\r\npříště použiji výchozí");
+}
+
 void Upozorni(const QString &Text)
 {
-    Zobrazeni(QStringLiteral("Upozornění"), Text, TTypZpravy::Informace, TTlacitko::OK,
-              TTlacitko::OK);
+    Zobrazeni(Upozorneni(), Text, TTypZpravy::Informace, TTlacitko::OK, TTlacitko::OK);
+}
+
+// A save at a change that is not kept is told once a run; the exit tells it
+// again, as it tells any failed save.
+bool NeulozeniOhlaseno = false;
+
+void OhlasNeulozeni()
+{
+    if (std::exchange(NeulozeniOhlaseno, true))
+        return;
+    // Shown during the session: no loop of its own, whatever is open.
+    ZobrazZpravu(Upozorneni(), NeulozenoText(), TTypZpravy::Informace, TTlacitko::OK, TTlacitko::OK, {});
 }
 
 } // namespace
@@ -108,6 +131,12 @@ void ObnovVychozi()
 
 void InicializujNastaveni()
 {
+    // The browser refuses a write later, from a callback of its own: told
+    // from the event loop.
+    PriOdmitnutiUloziste([] {
+        if (QCoreApplication *Aplikace = QCoreApplication::instance())
+            QMetaObject::invokeMethod(Aplikace, &OhlasNeulozeni, Qt::QueuedConnection);
+    });
     try {
         NactiNastaveni();
     } catch (const ENastaveni &) {
@@ -123,11 +152,19 @@ void InicializujNastaveni()
 
 void FinalizujNastaveni()
 {
+    // This is the last word on saving: no box of a refusal comes after it.
+    NeulozeniOhlaseno = true;
+    bool Ulozeno = true;
     try {
         UlozNastaveni();
     } catch (const ENastaveni &) {
-        Upozorni(QStringLiteral("Nepodařilo se uložit nastavení,\r\npříště použiji výchozí"));
+        Ulozeno = false;
     }
+    // In the browser the folder still goes to IndexedDB, which may refuse it.
+    if (!DokonciUloziste())
+        Ulozeno = false;
+    if (!Ulozeno)
+        Upozorni(NeulozenoText());
 }
 
 bool UlozNastaveniTise()
@@ -143,6 +180,11 @@ bool UlozNastaveniTise()
 
 void ZmenaNastaveni()
 {
-    if (UkladatKazdouZmenu())
-        FinalizujNastaveni();
+    if (!UkladatKazdouZmenu())
+        return;
+    try {
+        UlozNastaveni();
+    } catch (const ENastaveni &) {
+        OhlasNeulozeni();
+    }
 }

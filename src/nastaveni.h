@@ -35,5 +35,7 @@ void FinalizujNastaveni();
 bool UlozNastaveniTise();
 // The values have just been changed (the dialog accepted, the defaults
 // restored). Where the program may end without its exit, in the browser, they
-// are saved at once, as the exit hook saves them; elsewhere nothing happens.
+// are saved at once; elsewhere nothing happens. A save that fails or that the
+// browser refuses is told once a run, in a box shown without a loop of its
+// own; the exit hook tells it again.
 void ZmenaNastaveni();

@@ -8,6 +8,13 @@ void PripravUloziste() {}
 
 void ZachovejUloziste() {}
 
+bool DokonciUloziste()
+{
+    return true;
+}
+
+void PriOdmitnutiUloziste(std::function<void()> /*PriOdmitnuti*/) {}
+
 bool UkladatKazdouZmenu()
 {
     return false;
