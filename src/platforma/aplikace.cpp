@@ -19,6 +19,7 @@
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+#include <emscripten/eventloop.h>
 #endif
 
 namespace {
@@ -145,8 +146,15 @@ void UkonciProces(int Kod)
 #ifdef __EMSCRIPTEN__
     OznamKonecJs(Kod);
     // Ends the worker threads too, unlike a plain exit while the page's loop
-    // keeps the program alive.
-    emscripten_force_exit(Kod);
-#endif
+    // keeps the program alive. emscripten_force_exit is declared never to
+    // return, yet Qt's loader takes a clean end for one that keeps the page
+    // and lets it return: called so that the compiler does not end it in a
+    // trap, and the rest of this call stack is then left as emscripten
+    // leaves main() to the browser (the page knows its 'unwind').
+    void (*const volatile UkonciVse)(int) = &emscripten_force_exit;
+    UkonciVse(Kod);
+    emscripten_unwind_to_js_event_loop();
+#else
     std::_Exit(Kod);
+#endif
 }
