@@ -6,7 +6,9 @@
 #include "platforma/uloziste.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QString>
+#include <QTimer>
 
 #include <array>
 #include <cstdint>
@@ -133,9 +135,16 @@ void InicializujNastaveni()
 {
     // The browser refuses a write later, from a callback of its own: told
     // from the event loop.
+    static QPointer<QTimer> Ohlaseni;
+    if (Ohlaseni.isNull()) {
+        Ohlaseni = new QTimer(QCoreApplication::instance());
+        Ohlaseni->setSingleShot(true);
+        Ohlaseni->setInterval(0);
+        QObject::connect(Ohlaseni, &QTimer::timeout, &OhlasNeulozeni);
+    }
     PriOdmitnutiUloziste([] {
-        if (QCoreApplication *Aplikace = QCoreApplication::instance())
-            QMetaObject::invokeMethod(Aplikace, &OhlasNeulozeni, Qt::QueuedConnection);
+        if (!Ohlaseni.isNull())
+            Ohlaseni->start();
     });
     try {
         NactiNastaveni();

@@ -13,7 +13,7 @@ bool DokonciUloziste()
     return true;
 }
 
-void PriOdmitnutiUloziste(std::function<void()> /*PriOdmitnuti*/) {}
+void PriOdmitnutiUloziste(const std::function<void()> & /*PriOdmitnuti*/) {}
 
 bool UkladatKazdouZmenu()
 {

@@ -28,7 +28,7 @@ void ZachovejUloziste();
 
 // What follows a refused write: called once for each, from the browser's
 // callback, outside the event loop. Never called on the desktop.
-void PriOdmitnutiUloziste(std::function<void()> PriOdmitnuti);
+void PriOdmitnutiUloziste(const std::function<void()> &PriOdmitnuti);
 
 // Whether the settings are saved at each change as well as at exit: true
 // where the program may end without its exit.

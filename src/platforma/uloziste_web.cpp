@@ -6,8 +6,6 @@
 
 #include <emscripten.h>
 
-#include <utility>
-
 namespace {
 
 std::function<void()> PriOdmitnuti; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
@@ -118,9 +116,9 @@ bool DokonciUloziste()
     return DokonciJs() != 0;
 }
 
-void PriOdmitnutiUloziste(std::function<void()> NovePriOdmitnuti)
+void PriOdmitnutiUloziste(const std::function<void()> &NovePriOdmitnuti)
 {
-    PriOdmitnuti = std::move(NovePriOdmitnuti);
+    PriOdmitnuti = NovePriOdmitnuti;
 }
 
 bool UkladatKazdouZmenu()
