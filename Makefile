@@ -11,9 +11,11 @@
 # make windows  build ravelka.exe and its zip in build-win/ (a static Qt for
 #               Windows is built once per machine into the user's cache)
 # make web      build the page for the browser in build-web/ (a static Qt for
-#               WebAssembly is built once per machine into the user's cache)
-# make web-serve  serve build-web/ on http://127.0.0.1:$(PORT)/ with the
-#               headers the page needs
+#               WebAssembly is built once per machine into the user's cache);
+#               build-web/site/ holds exactly the files to publish
+# make web-serve  serve build-web/site/ on http://127.0.0.1:$(PORT)/ as a good
+#               static host would: compressed, with validators and the
+#               headers the page's threads need
 
 # The Debian packages, in sets by what needs them. Each goal installs the sets
 # it needs (the table below) in one apt-get run, and nothing when they are all
@@ -44,7 +46,7 @@ WINE_PACKAGES := wine wine64 fonts-wine unzip icoutils
 # make web: Debian's emscripten with binaryen and node for its tools, the
 # static Qt's build from Debian's source, brotli and gzip for the site's
 # compressed copies.
-WEB_PACKAGES := emscripten binaryen nodejs ninja-build patch dpkg-dev brotli gzip
+WEB_PACKAGES := emscripten binaryen nodejs ninja-build patch dpkg-dev python3 brotli gzip
 # The web build's tests: the page in headless Chromium.
 WEB_TEST_PACKAGES := chromium python3
 # The screen-reader test: Orca speaking through a speech-dispatcher of its own,
@@ -160,7 +162,7 @@ web: deps
 	$(WEB_ENV) cmake --build build-web -j $(JOBS)
 
 web-serve: web
-	python3 web/server.py --port $(PORT) build-web
+	python3 web/server.py --port $(PORT) build-web/site
 
 test-web: web
 	cd build-web && $(CTEST)
