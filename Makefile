@@ -2,9 +2,14 @@
 # SPDX-License-Identifier: MIT
 #
 # make run    install what building needs, build the program, start it
-# make check  the quick loop while working: the plain build and its tests
-# make test   every test (plain, clang-tidy, ASan+UBSan, TSan, fuzz, Windows
-#             under wine)
+# make check  the quick loop while working: the plain build and its tests but
+#             the screen reader's and the install and package checks
+# make test   every test: all of the plain build's, clang-tidy over src/
+#             (make lint), the suite under ASan+UBSan (make test-asan), the
+#             threaded tests under TSan (make test-tsan), the fuzzer (make
+#             test-fuzz), the Windows build's tests under wine (make
+#             test-windows) and the web build's in headless Chromium (make
+#             test-web)
 # Each installs the Debian packages it needs that are missing.
 # make bench  build and run the benchmarks (Release)
 # make package  build the .deb in build/
@@ -24,18 +29,24 @@
 #
 # Building and running the program.
 BUILD_PACKAGES := cmake g++ make qt6-base-dev qt6-translations-l10n
-# The tests of make check and make test: Xvfb and xdotool for the end-to-end
-# tests, AT-SPI for the screen-reader one, the install and package checks,
-# clang-tidy and clang for the lint, sanitizer and fuzz runs.
-TEST_PACKAGES := pkg-config libxkbcommon-dev \
-	xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core \
-	clang clang-tidy libclang-rt-14-dev util-linux python3 \
-	desktop-file-utils appstream lintian dpkg-dev file man-db \
-	at-spi2-core python3-pyatspi dbus-daemon dbus-bin procps
-# The log-off test's own X11 session manager.
-TEST_PACKAGES += libsm-dev
+# The tests of make check: Xvfb, xdotool and ImageMagick for the end-to-end
+# tests, AT-SPI on a private bus for the accessibility one, and libSM for the
+# log-off test's own X11 session manager.
+CHECK_PACKAGES := pkg-config libxkbcommon-dev \
+	xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core python3 \
+	at-spi2-core python3-pyatspi dbus-daemon dbus-bin procps libsm-dev
 # The placing test changes the offscreen screen's size through Qt's private API.
-TEST_PACKAGES += qt6-base-private-dev
+CHECK_PACKAGES += qt6-base-private-dev
+# Every test of the plain build: those of make check; the screen-reader test,
+# Orca speaking through a speech-dispatcher of its own, in a Czech locale the
+# test compiles from the locales package's sources; the install and package
+# checks with the distribution's tools.
+TEST_PACKAGES := $(CHECK_PACKAGES) orca speech-dispatcher locales util-linux \
+	desktop-file-utils appstream lintian dpkg-dev file man-db
+# clang-tidy over the plain build's compile database.
+LINT_PACKAGES := clang-tidy python3
+# The fuzzer: clang with its libFuzzer run-time.
+FUZZ_PACKAGES := clang libclang-rt-14-dev
 # make windows: the one cross compiler it uses (64-bit, posix threads), the
 # static Qt's build from Debian's source, the icon, the zip, the doctest tests.
 WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix ninja-build perl patch dpkg-dev \
@@ -49,9 +60,6 @@ WINE_PACKAGES := wine wine64 fonts-wine unzip icoutils
 WEB_PACKAGES := emscripten binaryen nodejs ninja-build patch dpkg-dev python3 brotli gzip
 # The web build's tests: the page in headless Chromium.
 WEB_TEST_PACKAGES := chromium python3
-# The screen-reader test: Orca speaking through a speech-dispatcher of its own,
-# in a Czech locale the test compiles from the locales package's sources.
-TEST_PACKAGES += orca speech-dispatcher locales
 BENCH_PACKAGES := libbenchmark-dev
 # cpack's .deb: dpkg-shlibdeps and file.
 PACKAGE_PACKAGES := dpkg-dev file
@@ -59,22 +67,24 @@ PACKAGE_PACKAGES := dpkg-dev file
 PACKAGES.all = $(BUILD_PACKAGES)
 PACKAGES.build = $(BUILD_PACKAGES)
 PACKAGES.run = $(BUILD_PACKAGES)
-PACKAGES.check = $(BUILD_PACKAGES) $(TEST_PACKAGES)
-PACKAGES.test-plain = $(PACKAGES.check)
-PACKAGES.lint = $(PACKAGES.check)
-PACKAGES.test-asan = $(PACKAGES.check)
-PACKAGES.test-tsan = $(PACKAGES.check)
-PACKAGES.test-fuzz = $(PACKAGES.check)
+PACKAGES.check = $(BUILD_PACKAGES) $(CHECK_PACKAGES)
+PACKAGES.test-plain = $(BUILD_PACKAGES) $(TEST_PACKAGES)
+PACKAGES.lint = $(BUILD_PACKAGES) $(LINT_PACKAGES)
+PACKAGES.test-asan = $(PACKAGES.test-plain)
+PACKAGES.test-tsan = $(BUILD_PACKAGES)
+PACKAGES.test-fuzz = $(BUILD_PACKAGES) $(FUZZ_PACKAGES)
 PACKAGES.windows = $(BUILD_PACKAGES) $(WINDOWS_PACKAGES)
 PACKAGES.test-windows = $(BUILD_PACKAGES) $(TEST_PACKAGES) $(WINDOWS_PACKAGES) $(WINE_PACKAGES)
 PACKAGES.web = $(BUILD_PACKAGES) $(WEB_PACKAGES)
 PACKAGES.web-serve = $(PACKAGES.web)
 PACKAGES.test-web = $(PACKAGES.web) $(WEB_TEST_PACKAGES)
-PACKAGES.test = $(PACKAGES.test-windows) $(PACKAGES.test-web)
+PACKAGES.test = $(PACKAGES.test-plain) $(PACKAGES.lint) $(PACKAGES.test-fuzz) \
+	$(PACKAGES.test-windows) $(PACKAGES.test-web)
 PACKAGES.bench = $(BUILD_PACKAGES) $(BENCH_PACKAGES)
 PACKAGES.package = $(BUILD_PACKAGES) $(PACKAGE_PACKAGES)
-PACKAGES.deps = $(BUILD_PACKAGES) $(TEST_PACKAGES) $(WINDOWS_PACKAGES) $(WINE_PACKAGES) \
-	$(WEB_PACKAGES) $(WEB_TEST_PACKAGES) $(BENCH_PACKAGES) $(PACKAGE_PACKAGES)
+PACKAGES.deps = $(BUILD_PACKAGES) $(TEST_PACKAGES) $(LINT_PACKAGES) $(FUZZ_PACKAGES) \
+	$(WINDOWS_PACKAGES) $(WINE_PACKAGES) $(WEB_PACKAGES) $(WEB_TEST_PACKAGES) \
+	$(BENCH_PACKAGES) $(PACKAGE_PACKAGES)
 # What the goals of this run need together; plain make is make all.
 NEEDED_PACKAGES = $(foreach goal,$(or $(MAKECMDGOALS),all),$(PACKAGES.$(goal)))
 
@@ -104,7 +114,10 @@ run: deps
 	cmake --build build -j $(JOBS) --target ravelka
 	./build/ravelka
 
-check: test-plain
+# The tests of the plain build but the screen reader's (slow, and Orca's own
+# packages) and the install and package checks (the distribution's tools).
+check: build
+	cd build && $(CTEST) -LE '^(orca|instalace)$$'
 
 test: test-plain lint test-asan test-tsan test-fuzz test-windows test-web
 
@@ -127,11 +140,12 @@ test-asan: deps
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && $(CTEST)
 
-# The tests that run threads, under ThreadSanitizer.
+# The tests that run threads (label vlakna), under ThreadSanitizer; testy_vlakna
+# builds what they run.
 test-tsan: deps
 	cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DRAVELKA_SANITIZE=thread $(CMAKE_FLAGS)
-	cmake --build build-tsan -j $(JOBS) --target test_pocetcelkem test_pocitadlo test_zavreni ridic_zavreni test_signaly ridic_signaly
-	cd build-tsan && $(CTEST) -L vlakna
+	cmake --build build-tsan -j $(JOBS) --target testy_vlakna
+	cd build-tsan && $(CTEST) -L '^vlakna$$'
 
 # libFuzzer targets need clang.
 test-fuzz: deps

@@ -176,21 +176,12 @@ void BM_Pocitadlo(benchmark::State &State)
     for ([[maybe_unused]] auto _ : State) {
         const TPocitadlo Pocitadlo(n);
         std::vector<TVysledekUlohy> Vysledky(static_cast<std::size_t>(Pocitadlo.PocetUloh()));
-        std::vector<TVysledekUlohy> Soucty(static_cast<std::size_t>(Pocitadlo.PocetProchazenychRadek()));
+        TPrubehPoctu Prubeh(Pocitadlo);
         const bool Ok = ProvedUlohy(
             Pocitadlo.PocetUloh(),
             [&](int I) { Vysledky[static_cast<std::size_t>(I)] = Pocitadlo.SpoctiUlohu(I, PriznakKonce()); },
-            [&](int I) {
-                TVysledekUlohy &S = Soucty[static_cast<std::size_t>(Pocitadlo.RadkaUlohy(I))];
-                S.Reseni += Vysledky[static_cast<std::size_t>(I)].Reseni;
-                S.Uzly += Vysledky[static_cast<std::size_t>(I)].Uzly;
-            });
-        TCisla Celkem{0, 0};
-        for (int32_t R = 0; R < n; ++R) {
-            const TPocetRadky Radka = Pocitadlo.Radka(R, Soucty[static_cast<std::size_t>(Pocitadlo.ProchazenaRadka(R))]);
-            Celkem.Reseni += Radka.Reseni;
-            Celkem.Volani += Radka.Volani;
-        }
+            [&](int I) { Prubeh.Zapocti(I, Vysledky[static_cast<std::size_t>(I)]); });
+        const TPocetRadky Celkem = Prubeh.Celkem();
         if (!Ok || Celkem.Reseni != Cil.Reseni || Celkem.Volani != Cil.Volani) {
             State.SkipWithError("totals differ from the known figures");
             break;

@@ -7,6 +7,7 @@
 #include <cassert>
 #include <cstddef>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -255,19 +256,62 @@ TPocetRadky TPocitadlo::Radka(int32_t Radka, const TVysledekUlohy &SoucetUloh) c
 
 std::vector<TPocetRadky> TPocitadlo::SpoctiVse() const
 {
-    if (N <= 0)
-        return {};
     const std::atomic<bool> Nikdy{false};
-    std::vector<TVysledekUlohy> Soucty(static_cast<std::size_t>(PocetProchazenychRadek()));
-    for (int32_t Uloha = 0; Uloha < PocetUloh(); ++Uloha) {
-        const TVysledekUlohy V = SpoctiUlohu(Uloha, Nikdy);
-        TVysledekUlohy &S = Soucty[static_cast<std::size_t>(RadkaUlohy(Uloha))];
-        S.Reseni += V.Reseni;
-        S.Uzly += V.Uzly;
+    TPrubehPoctu Prubeh(*this);
+    for (int32_t Uloha = 0; Uloha < PocetUloh(); ++Uloha)
+        Prubeh.Zapocti(Uloha, SpoctiUlohu(Uloha, Nikdy));
+    return Prubeh.Radky();
+}
+
+TPrubehPoctu::TPrubehPoctu(const TPocitadlo &Pocitadlo)
+    : FPocitadlo(Pocitadlo)
+    , FSoucty(static_cast<std::size_t>(Pocitadlo.PocetProchazenychRadek()))
+    , FZbyva(static_cast<std::size_t>(Pocitadlo.PocetProchazenychRadek()), 0)
+{
+    const auto Radek = static_cast<std::size_t>(std::max(Pocitadlo.PocetDamUlohy(), 0));
+    FRadky.reserve(Radek);
+    FHlaseni.reserve(Radek);
+    for (int32_t Uloha = 0; Uloha < Pocitadlo.PocetUloh(); ++Uloha)
+        ++FZbyva[static_cast<std::size_t>(Pocitadlo.RadkaUlohy(Uloha))];
+    // A walked row without tasks (the middle one of three queens) is final
+    // from the start. It has no solutions, so nothing is due yet.
+    Uzavri();
+    assert(FHlaseni.empty());
+}
+
+std::span<const THlaseniRadky> TPrubehPoctu::Zapocti(int32_t Uloha, const TVysledekUlohy &Vysledek)
+{
+    const auto Radka = static_cast<std::size_t>(FPocitadlo.RadkaUlohy(Uloha));
+    assert(FZbyva[Radka] > 0);
+    FSoucty[Radka].Reseni += Vysledek.Reseni;
+    FSoucty[Radka].Uzly += Vysledek.Uzly;
+    --FZbyva[Radka];
+    FHlaseni.clear();
+    Uzavri();
+    return FHlaseni;
+}
+
+bool TPrubehPoctu::Dokonceno() const
+{
+    return std::cmp_equal(FRadky.size(), std::max(FPocitadlo.PocetDamUlohy(), 0));
+}
+
+// Takes in the rows that have become final, in order.
+void TPrubehPoctu::Uzavri()
+{
+    const int32_t N = FPocitadlo.PocetDamUlohy();
+    const int32_t Prochazenych = FPocitadlo.PocetProchazenychRadek();
+    while (FHotovych < Prochazenych && FZbyva[static_cast<std::size_t>(FHotovych)] == 0)
+        ++FHotovych;
+    // A row of the upper half mirrors one of the lower half; it is final when
+    // that one is and every row below it is, so once the whole lower half is.
+    const int32_t Konec = FHotovych == Prochazenych ? N : FHotovych;
+    for (auto R = static_cast<int32_t>(FRadky.size()); R < Konec; ++R) {
+        const TPocetRadky Radka = FPocitadlo.Radka(R, FSoucty[static_cast<std::size_t>(FPocitadlo.ProchazenaRadka(R))]);
+        FRadky.push_back(Radka);
+        FCelkem.Reseni += Radka.Reseni;
+        FCelkem.Volani += Radka.Volani;
+        if (R > 0 && Radka.Reseni > 0)
+            FHlaseni.push_back({R, R * 100 / N, FCelkem});
     }
-    std::vector<TPocetRadky> Radky;
-    Radky.reserve(static_cast<std::size_t>(N));
-    for (int32_t R = 0; R < N; ++R)
-        Radky.push_back(Radka(R, Soucty[static_cast<std::size_t>(ProchazenaRadka(R))]));
-    return Radky;
 }

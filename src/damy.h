@@ -5,6 +5,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 // Element k is the row of the queen in column k, -1 while the column is empty.
@@ -133,4 +134,54 @@ private:
     std::vector<TUloha> FUlohy;
     // Partial placements of the walked rows that lie above the tasks.
     std::vector<uint64_t> FMelkeUzly;
+};
+
+// A percentage a count shows: that of a row of column 0, with the figures of
+// the rows up to it.
+struct THlaseniRadky
+{
+    int32_t Radka = 0;
+    int32_t Procento = 0; // Radka * 100 / N, truncated
+    TPocetRadky Dosud;    // rows 0 .. Radka together
+};
+
+// The bookkeeping of a count whose tasks end in any order. Fed the result of
+// each task as it ends, it adds them up per row of column 0 and hands back
+// the percentages that stepping through the solutions one by one shows, with
+// the same figures and in the same order: each row's once its own figures and
+// those of every row below it are final. Stepping starts at 0 % and shows a
+// row at its first solution, so row 0 and a row without solutions show none.
+//
+// The counter must outlive it. One thread feeds it; nothing in it is shared.
+class TPrubehPoctu final
+{
+public:
+    explicit TPrubehPoctu(const TPocitadlo &Pocitadlo);
+
+    TPrubehPoctu(const TPrubehPoctu &) = delete;
+    TPrubehPoctu &operator=(const TPrubehPoctu &) = delete;
+
+    // Adds the result of a task, each task once. Returns what it makes due,
+    // in order; the view holds until the next call.
+    std::span<const THlaseniRadky> Zapocti(int32_t Uloha, const TVysledekUlohy &Vysledek);
+
+    // Every task has been heard of.
+    [[nodiscard]] bool Dokonceno() const;
+    // The figures of rows 0, 1, ... of column 0 as far as they are final; all
+    // N of them once the count is done.
+    [[nodiscard]] const std::vector<TPocetRadky> &Radky() const { return FRadky; }
+    // The rows of Radky() together: the count's totals once it is done.
+    [[nodiscard]] TPocetRadky Celkem() const { return FCelkem; }
+
+private:
+    void Uzavri();
+
+    const TPocitadlo &FPocitadlo;
+    // Per walked row: the results heard of so far, and the tasks still out.
+    std::vector<TVysledekUlohy> FSoucty;
+    std::vector<int32_t> FZbyva;
+    int32_t FHotovych = 0; // walked rows 0 .. FHotovych - 1 have no task out
+    std::vector<TPocetRadky> FRadky;
+    TPocetRadky FCelkem;
+    std::vector<THlaseniRadky> FHlaseni; // what the last call made due
 };

@@ -381,55 +381,25 @@ void TOknoProgramu::TPocetCelkem::Execute()
 {
     // The worker reads no settings value: everything below uses N.
     const TPocitadlo Pocitadlo(N);
+    TPrubehPoctu Prubeh(Pocitadlo);
     Procento = 0;
     Synchronize([this] { NastavProcenta(); });
 
-    // The tasks run on the shared pool; this thread adds up what they found
-    // and reports each row of column 0 once every row below it is finished,
-    // with the same figures in the same order as stepping through the
-    // solutions would: a row without solutions, and row 0, report nothing.
-    const int32_t Prochazenych = Pocitadlo.PocetProchazenychRadek();
+    // The tasks run on the shared pool; this thread hears of each as it ends
+    // and shows what that makes due.
     std::vector<TVysledekUlohy> Vysledky(static_cast<std::size_t>(Pocitadlo.PocetUloh()));
-    std::vector<TVysledekUlohy> Soucty(static_cast<std::size_t>(Prochazenych));
-    std::vector<int32_t> Zbyva(static_cast<std::size_t>(Prochazenych), 0);
-    for (int32_t Uloha = 0; Uloha < Pocitadlo.PocetUloh(); ++Uloha)
-        ++Zbyva[static_cast<std::size_t>(Pocitadlo.RadkaUlohy(Uloha))];
-    int32_t Hotovych = 0;  // walked rows 0 .. Hotovych - 1 are finished
-    int32_t Dalsi = 0;     // the next row of column 0 to report or pass over
-    TPocetRadky Celkem;
-    const auto Nahlas = [&] {
-        while (Hotovych < Prochazenych && Zbyva[static_cast<std::size_t>(Hotovych)] == 0)
-            ++Hotovych;
-        // A row of the upper half mirrors one of the lower half; it is
-        // finished when that one is and every row below it is, so once the
-        // whole lower half is.
-        while (Dalsi < N && (Dalsi < Prochazenych ? Dalsi < Hotovych : Hotovych == Prochazenych)) {
-            const TPocetRadky Radka =
-                Pocitadlo.Radka(Dalsi, Soucty[static_cast<std::size_t>(Pocitadlo.ProchazenaRadka(Dalsi))]);
-            Celkem.Reseni += Radka.Reseni;
-            Celkem.Volani += Radka.Volani;
-            if (Dalsi > 0 && Radka.Reseni > 0) {
-                Procento = Dalsi * 100 / N;
-                Synchronize([this] { NastavProcenta(); });
-            }
-            ++Dalsi;
-        }
-    };
-    Nahlas(); // rows left with no task at all
     const bool Dokonceno = ProvedUlohy(
         Pocitadlo.PocetUloh(),
+        [&](int Uloha) { Vysledky[static_cast<std::size_t>(Uloha)] = Pocitadlo.SpoctiUlohu(Uloha, PriznakKonce()); },
         [&](int Uloha) {
-            Vysledky[static_cast<std::size_t>(Uloha)] = Pocitadlo.SpoctiUlohu(Uloha, PriznakKonce());
-        },
-        [&](int Uloha) {
-            const auto Radka = static_cast<std::size_t>(Pocitadlo.RadkaUlohy(Uloha));
-            Soucty[Radka].Reseni += Vysledky[static_cast<std::size_t>(Uloha)].Reseni;
-            Soucty[Radka].Uzly += Vysledky[static_cast<std::size_t>(Uloha)].Uzly;
-            --Zbyva[Radka];
-            Nahlas();
+            for (const THlaseniRadky &Hlaseni : Prubeh.Zapocti(Uloha, Vysledky[static_cast<std::size_t>(Uloha)])) {
+                Procento = Hlaseni.Procento;
+                Synchronize([this] { NastavProcenta(); });
+            }
         });
     if (!Dokonceno)
         return; // the program is closing; nobody will see a result
+    const TPocetRadky Celkem = Prubeh.Celkem();
     Text = QStringLiteral("Úloha %1 dam má %2 řešení \r\na bylo třeba %3 pokusů o umístění dámy")
                .arg(N)
                .arg(qulonglong(Celkem.Reseni))

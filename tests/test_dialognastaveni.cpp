@@ -4,10 +4,11 @@
 #include "nastaveni.h"
 #include "odpovidac.h"
 #include "okno.h"
-#include "platforma/aplikace.h"
+#include "oknaprogramu.h"
 #include "platforma/barva.h"
 #include "platforma/vyberbarvy.h"
 #include "platforma/zprava.h"
+#include "prvky.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,8 +22,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
-
-#include <memory>
 
 namespace {
 
@@ -59,16 +58,6 @@ void KlikniNaStranu(QWidget *Dialog, int Strana)
 QPushButton *TlacitkoVyberu(QWidget *Vyber, QDialogButtonBox::StandardButton Ktere)
 {
     return Vyber->findChild<QDialogButtonBox *>()->button(Ktere);
-}
-
-// The picker's own "Add to Custom Colors" button (Qt's text: no translator is
-// loaded in this test).
-QPushButton *TlacitkoPridatVlastni(QWidget *Vyber)
-{
-    for (QPushButton *Tlacitko : Vyber->findChildren<QPushButton *>())
-        if (Tlacitko->text().contains(QStringLiteral("Custom")))
-            return Tlacitko;
-    return nullptr;
 }
 
 // Picks a colour in the open picker as a user does, through its HTML field.
@@ -137,27 +126,16 @@ TOdpovidac &ZmenVse(TOdpovidac &Scenar, int Radek)
 
 // The settings dialog and the main window's "Upravit..." and "Obnovit
 // výchozí", driven with mouse and keys against the real windows.
-class TestDialogNastaveni final : public QObject
+class TestDialogNastaveni final : public QObject, private TOknaProgramu
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TOknoProgramu> Okno;
-    std::unique_ptr<TDialogNastaveni> Dialog;
-
-    QAction *Akce(const char *Jmeno) const { return Prvek<QAction>(Okno.get(), Jmeno); }
-
     [[nodiscard]] bool SpustUlohuSReseniim() const
     {
         Akce("tlacitkoNovaUloha")->trigger();
         Akce("tlacitkoDalsiReseni")->trigger();
         return Okno->ZobrazujeReseni() && Okno->AktualniResitel() != nullptr;
-    }
-
-    void OverPovoleni(bool Ocekavano) const
-    {
-        for (const char *Jmeno : {"menuDalsiReseni", "menuCelkovyPocet", "tlacitkoDalsiReseni", "tlacitkoCekovyPocet"})
-            QVERIFY2(Akce(Jmeno)->isEnabled() == Ocekavano, Jmeno);
     }
 
     void OverNecinnost() const
@@ -176,25 +154,8 @@ private:
     }
 
 private slots:
-    // As the program does at start-up: the pickers' custom colours stay off disk.
-    void initTestCase() { OdpojQSettings(); }
-
-    void init()
-    {
-        ObnovVychozi();
-        Okno = std::make_unique<TOknoProgramu>();
-        Dialog = std::make_unique<TDialogNastaveni>(Okno.get());
-        DialogNastaveni = Dialog.get();
-        Okno->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Okno.get()));
-    }
-
-    void cleanup()
-    {
-        DialogNastaveni = nullptr;
-        Dialog.reset();
-        Okno.reset();
-    }
+    void init() { QVERIFY(OtevriOkna()); }
+    void cleanup() { ZavriOkna(); }
 
     void vzhled()
     {

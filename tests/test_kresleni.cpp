@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "nastaveni.h"
 #include "okno.h"
+#include "oknaprogramu.h"
 
 #include <QAction>
 #include <QImage>
@@ -10,24 +11,20 @@
 #include <QtMath>
 
 #include <algorithm>
-#include <memory>
 
 // Pixel checks of the painted board. Offscreen at 96 DPI one logical pixel is
 // one device pixel.
-class TestKresleni final : public QObject
+class TestKresleni final : public QObject, private TOknaProgramu
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TOknoProgramu> Okno;
     QWidget *Panel = nullptr;
 
     QImage Snimek() const { return Panel->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
     static bool JeCerna(QRgb Bod) { return (Bod & 0xFFFFFFU) == 0; }
     static bool JeCervena(QRgb Bod) { return (Bod & 0xFFFFFFU) == 0xFF0000U; }
-
-    void Spust(const char *Jmeno) const { Okno->findChild<QAction *>(QString::fromLatin1(Jmeno))->trigger(); }
 
     // Bounding box of the red pixels within one horizontal band.
     static QRect CerveneVPasu(const QImage &Obraz, int Od, int Do)
@@ -96,16 +93,13 @@ private:
 private slots:
     void init()
     {
-        ObnovVychozi();
-        Okno = std::make_unique<TOknoProgramu>();
-        Okno->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Okno.get()));
+        QVERIFY(OtevriOkna());
         Panel = Okno->findChild<QWidget *>(QStringLiteral("kresliciPanel"));
         QCOMPARE(Panel->size(), QSize(331, 219));
         QCOMPARE(Panel->devicePixelRatioF(), 1.0);
     }
 
-    void cleanup() { Okno.reset(); }
+    void cleanup() { ZavriOkna(); }
 
     void prazdnaMrizka()
     {
@@ -117,8 +111,8 @@ private slots:
 
     void prvniReseniSestiDam()
     {
-        Spust("tlacitkoNovaUloha");
-        Spust("tlacitkoDalsiReseni");
+        Akce("tlacitkoNovaUloha")->trigger();
+        Akce("tlacitkoDalsiReseni")->trigger();
         const QImage Obraz = Snimek();
         // Entry k of (1, 3, 5, 0, 2, 4) is drawn in band k from the top, in the
         // cell its row selects from the left.
@@ -139,9 +133,9 @@ private slots:
 
     void prazdneReseniNeniVidet()
     {
-        Spust("tlacitkoNovaUloha");
-        Spust("tlacitkoDalsiReseni");
-        Spust("tlacitkoNovaUloha"); // still showing, but the placement is all -1
+        Akce("tlacitkoNovaUloha")->trigger();
+        Akce("tlacitkoDalsiReseni")->trigger();
+        Akce("tlacitkoNovaUloha")->trigger(); // still showing, but the placement is all -1
         QVERIFY(Okno->ZobrazujeReseni());
         const QImage Obraz = Snimek();
         QCOMPARE(PocetCervenych(Obraz), 0);
@@ -150,8 +144,8 @@ private slots:
 
     void zmenaVelikostiPrekresliVse()
     {
-        Spust("tlacitkoNovaUloha");
-        Spust("tlacitkoDalsiReseni");
+        Akce("tlacitkoNovaUloha")->trigger();
+        Akce("tlacitkoDalsiReseni")->trigger();
         Okno->resize(Okno->width() + 69, Okno->height() + 81);
         QTRY_COMPARE(Panel->size(), QSize(400, 300));
         const QImage Obraz = Snimek();
@@ -181,8 +175,8 @@ private slots:
     {
         QFETCH(qreal, Meritko);
         QFETCH(bool, CeleOkno);
-        Spust("tlacitkoNovaUloha");
-        Spust("tlacitkoDalsiReseni");
+        Akce("tlacitkoNovaUloha")->trigger();
+        Akce("tlacitkoDalsiReseni")->trigger();
         QWidget *Zdroj = CeleOkno ? static_cast<QWidget *>(Okno.get()) : Panel;
         QImage Obraz(Zdroj->size() * Meritko, QImage::Format_RGB32);
         Obraz.setDevicePixelRatio(Meritko);
@@ -317,8 +311,8 @@ private slots:
     {
         QFETCH(QSize, Velikost);
         QFETCH(int, Dam);
-        Spust("tlacitkoNovaUloha");
-        Spust("tlacitkoDalsiReseni");
+        Akce("tlacitkoNovaUloha")->trigger();
+        Akce("tlacitkoDalsiReseni")->trigger();
         PocetDam = Dam;
         QImage Obraz(Velikost, QImage::Format_RGB32);
         Obraz.fill(Qt::gray);

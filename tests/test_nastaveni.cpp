@@ -220,12 +220,52 @@ int BehPodprocesu()
 } // namespace
 
 enum class TPriprava { Chybi, Soubor, JenProCteni, Adresar };
-Q_DECLARE_METATYPE(TPriprava)
 // What a damy.conf link points at.
 enum class TCilOdkazu { Soubor, Chybi, Adresar, DevZero, CiziOdkaz, SamSebe, DvaOdkazy, DevetOdkazu };
 Q_DECLARE_METATYPE(TCilOdkazu)
-Q_DECLARE_METATYPE(TKrokSouboru)
-Q_DECLARE_METATYPE(std::errc)
+
+// The rows of the longer tables. Every field has an initializer, so that a
+// row names only what it changes.
+
+// A kind of damy.conf, what the start-up hook loads from it and what the exit
+// hook leaves behind. Left as they are, the fields describe a file the load
+// refuses: a warning, the default values, and the defaults written at exit.
+struct TRadekSouboru
+{
+    TPriprava Priprava = TPriprava::Soubor;
+    QByteArray Obsah{};
+    bool VarovaniPriStartu = true;
+    int32_t Pocet = 6;
+    TBarva Dam = 0xFFU;
+    TBarva Car = 0U;
+    QByteArray PoUkonceni = VychoziSoubor; // the file's bytes after the exit hook
+    bool VarovaniPriUkonceni = false;
+};
+Q_DECLARE_METATYPE(TRadekSouboru)
+
+// A save whose Poradi-th call of step Krok fails with Chyba.
+struct TRadekPoruchy
+{
+    TKrokSouboru Krok = TKrokSouboru::Zapis;
+    int Poradi = 1;
+    std::errc Chyba = std::errc::io_error;
+    QByteArray Puvodni{};   // empty: no file
+    QByteArray Ocekavano{}; // empty: no file
+};
+Q_DECLARE_METATYPE(TRadekPoruchy)
+
+// The hooks in a directory they cannot write. Left as they are, the fields
+// describe no file, and a warning at start-up and at exit.
+struct TRadekAdresare
+{
+    QByteArray Obsah{}; // empty: no file
+    int Prava = 0;
+    bool VarovaniPriStartu = true;
+    int32_t Pocet = 6;
+    bool VarovaniPriUkonceni = true;
+    bool JinyUzivatel = false; // the file must belong to someone else than the hooks' user
+};
+Q_DECLARE_METATYPE(TRadekAdresare)
 
 // The settings file: what the start-up hook makes of each kind of file, what
 // the exit hook leaves behind, and which warnings they show on the way.
@@ -292,76 +332,79 @@ private slots:
 
     void soubory_data()
     {
-        QTest::addColumn<TPriprava>("Priprava");
-        QTest::addColumn<QByteArray>("Obsah");
-        QTest::addColumn<bool>("VarovaniPriStartu");
-        QTest::addColumn<int>("Pocet");
-        QTest::addColumn<uint>("Dam");
-        QTest::addColumn<uint>("Car");
-        QTest::addColumn<QByteArray>("PoUkonceni"); // the file's bytes after the exit hook
-        QTest::addColumn<bool>("VarovaniPriUkonceni");
+        QTest::addColumn<TRadekSouboru>("Radek");
 
         const QByteArray Platny = QByteArray::fromHex("09000000" "56341200" "efcdab00");
         const auto Soubor = [](const char *Hex) { return QByteArray::fromHex(Hex); };
-        const TPriprava S = TPriprava::Soubor;
 
-        QTest::addRow("chybí") << TPriprava::Chybi << QByteArray() << true << 6 << 0xFFU << 0U
-                               << VychoziSoubor << false;
-        QTest::addRow("prázdný") << S << QByteArray() << true << 6 << 0xFFU << 0U << VychoziSoubor << false;
+        QTest::addRow("chybí") << TRadekSouboru{.Priprava = TPriprava::Chybi};
+        QTest::addRow("prázdný") << TRadekSouboru{};
         // The first two values were readable, yet all three are the defaults.
-        QTest::addRow("8 bajtů") << S << Platny.left(8) << true << 6 << 0xFFU << 0U << VychoziSoubor << false;
-        QTest::addRow("11 bajtů") << S << Platny.left(11) << true << 6 << 0xFFU << 0U << VychoziSoubor << false;
-        QTest::addRow("12 bajtů") << S << Platny << false << 9 << 0x123456U << 0xABCDEFU << Platny << false;
+        QTest::addRow("8 bajtů") << TRadekSouboru{.Obsah = Platny.left(8)};
+        QTest::addRow("11 bajtů") << TRadekSouboru{.Obsah = Platny.left(11)};
+        QTest::addRow("12 bajtů") << TRadekSouboru{.Obsah = Platny,
+                                                   .VarovaniPriStartu = false,
+                                                   .Pocet = 9,
+                                                   .Dam = 0x123456U,
+                                                   .Car = 0xABCDEFU,
+                                                   .PoUkonceni = Platny};
         // Colours are taken as they are, high byte included.
         QTest::addRow("12 bajtů, horní bajty barev")
-            << S << Soubor("0c000000" "785634ff" "01020380") << false << 12 << 0xFF345678U << 0x80030201U
-            << Soubor("0c000000" "785634ff" "01020380") << false;
-        QTest::addRow("13 bajtů") << S << Platny + QByteArray(1, '\xAA') << false << 9 << 0x123456U << 0xABCDEFU
-                                  << Platny << false;
-        QTest::addRow("100 bajtů") << S << Platny + QByteArray(88, '\x07') << false << 9 << 0x123456U
-                                   << 0xABCDEFU << Platny << false;
-        QTest::addRow("počet 3") << S << Soubor("03000000" "56341200" "efcdab00") << true << 6 << 0xFFU << 0U
-                                 << VychoziSoubor << false;
-        QTest::addRow("počet 4") << S << Soubor("04000000" "56341200" "efcdab00") << false << 4 << 0x123456U
-                                 << 0xABCDEFU << Soubor("04000000" "56341200" "efcdab00") << false;
-        QTest::addRow("počet 15") << S << Soubor("0f000000" "56341200" "efcdab00") << false << 15 << 0x123456U
-                                  << 0xABCDEFU << Soubor("0f000000" "56341200" "efcdab00") << false;
-        QTest::addRow("počet 16") << S << Soubor("10000000" "56341200" "efcdab00") << true << 6 << 0xFFU << 0U
-                                  << VychoziSoubor << false;
-        QTest::addRow("počet 0") << S << Soubor("00000000" "56341200" "efcdab00") << true << 6 << 0xFFU << 0U
-                                 << VychoziSoubor << false;
-        QTest::addRow("počet -1") << S << Soubor("ffffffff" "56341200" "efcdab00") << true << 6 << 0xFFU << 0U
-                                  << VychoziSoubor << false;
+            << TRadekSouboru{.Obsah = Soubor("0c000000" "785634ff" "01020380"),
+                             .VarovaniPriStartu = false,
+                             .Pocet = 12,
+                             .Dam = 0xFF345678U,
+                             .Car = 0x80030201U,
+                             .PoUkonceni = Soubor("0c000000" "785634ff" "01020380")};
+        QTest::addRow("13 bajtů") << TRadekSouboru{.Obsah = Platny + QByteArray(1, '\xAA'),
+                                                   .VarovaniPriStartu = false,
+                                                   .Pocet = 9,
+                                                   .Dam = 0x123456U,
+                                                   .Car = 0xABCDEFU,
+                                                   .PoUkonceni = Platny};
+        QTest::addRow("100 bajtů") << TRadekSouboru{.Obsah = Platny + QByteArray(88, '\x07'),
+                                                    .VarovaniPriStartu = false,
+                                                    .Pocet = 9,
+                                                    .Dam = 0x123456U,
+                                                    .Car = 0xABCDEFU,
+                                                    .PoUkonceni = Platny};
+        QTest::addRow("počet 3") << TRadekSouboru{.Obsah = Soubor("03000000" "56341200" "efcdab00")};
+        QTest::addRow("počet 4") << TRadekSouboru{.Obsah = Soubor("04000000" "56341200" "efcdab00"),
+                                                  .VarovaniPriStartu = false,
+                                                  .Pocet = 4,
+                                                  .Dam = 0x123456U,
+                                                  .Car = 0xABCDEFU,
+                                                  .PoUkonceni = Soubor("04000000" "56341200" "efcdab00")};
+        QTest::addRow("počet 15") << TRadekSouboru{.Obsah = Soubor("0f000000" "56341200" "efcdab00"),
+                                                   .VarovaniPriStartu = false,
+                                                   .Pocet = 15,
+                                                   .Dam = 0x123456U,
+                                                   .Car = 0xABCDEFU,
+                                                   .PoUkonceni = Soubor("0f000000" "56341200" "efcdab00")};
+        QTest::addRow("počet 16") << TRadekSouboru{.Obsah = Soubor("10000000" "56341200" "efcdab00")};
+        QTest::addRow("počet 0") << TRadekSouboru{.Obsah = Soubor("00000000" "56341200" "efcdab00")};
+        QTest::addRow("počet -1") << TRadekSouboru{.Obsah = Soubor("ffffffff" "56341200" "efcdab00")};
         // All four bytes of the count matter, low byte first.
-        QTest::addRow("počet 262") << S << Soubor("06010000" "56341200" "efcdab00") << true << 6 << 0xFFU << 0U
-                                   << VychoziSoubor << false;
-        QTest::addRow("počet 6 pozpátku") << S << Soubor("00000006" "56341200" "efcdab00") << true << 6 << 0xFFU
-                                          << 0U << VychoziSoubor << false;
-        QTest::addRow("chráněný proti zápisu") << TPriprava::JenProCteni << Platny << true << 6 << 0xFFU << 0U
-                                               << Platny << true;
-        QTest::addRow("adresář místo souboru") << TPriprava::Adresar << QByteArray() << true << 6 << 0xFFU << 0U
-                                               << QByteArray() << true;
+        QTest::addRow("počet 262") << TRadekSouboru{.Obsah = Soubor("06010000" "56341200" "efcdab00")};
+        QTest::addRow("počet 6 pozpátku") << TRadekSouboru{.Obsah = Soubor("00000006" "56341200" "efcdab00")};
+        QTest::addRow("chráněný proti zápisu") << TRadekSouboru{
+            .Priprava = TPriprava::JenProCteni, .Obsah = Platny, .PoUkonceni = Platny, .VarovaniPriUkonceni = true};
+        QTest::addRow("adresář místo souboru")
+            << TRadekSouboru{.Priprava = TPriprava::Adresar, .PoUkonceni = QByteArray(), .VarovaniPriUkonceni = true};
     }
 
     void soubory()
     {
-        QFETCH(TPriprava, Priprava);
-        QFETCH(QByteArray, Obsah);
-        QFETCH(bool, VarovaniPriStartu);
-        QFETCH(int, Pocet);
-        QFETCH(uint, Dam);
-        QFETCH(uint, Car);
-        QFETCH(QByteArray, PoUkonceni);
-        QFETCH(bool, VarovaniPriUkonceni);
+        QFETCH(TRadekSouboru, Radek);
 
-        switch (Priprava) {
+        switch (Radek.Priprava) {
         case TPriprava::Chybi:
             break;
         case TPriprava::Soubor:
-            QVERIFY(ZapisSoubor(Obsah));
+            QVERIFY(ZapisSoubor(Radek.Obsah));
             break;
         case TPriprava::JenProCteni:
-            QVERIFY(ZapisSoubor(Obsah));
+            QVERIFY(ZapisSoubor(Radek.Obsah));
             QVERIFY(QFile::setPermissions(Soubor(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
             break;
         case TPriprava::Adresar:
@@ -372,35 +415,35 @@ private slots:
         const int Otevrenych = OtevrenychSouboru();
         InicializujNastaveni();
         QCOMPARE(OtevrenychSouboru(), Otevrenych);
-        if (VarovaniPriStartu)
+        if (Radek.VarovaniPriStartu)
             OverZpravy({TextNacteni});
         else
             OverZpravy({});
-        OverHodnoty(Pocet, Dam, Car);
+        OverHodnoty(Radek.Pocet, Radek.Dam, Radek.Car);
 
         Zpravy.clear();
         FinalizujNastaveni();
         QCOMPARE(OtevrenychSouboru(), Otevrenych);
-        if (VarovaniPriUkonceni)
+        if (Radek.VarovaniPriUkonceni)
             OverZpravy({TextUlozeni});
         else
             OverZpravy({});
-        OverHodnoty(Pocet, Dam, Car);
+        OverHodnoty(Radek.Pocet, Radek.Dam, Radek.Car);
 
         // The session-end hook writes the same file the same way, and shows
         // nothing where the exit hook warns.
         Zpravy.clear();
-        QCOMPARE(UlozNastaveniTise(), !VarovaniPriUkonceni);
+        QCOMPARE(UlozNastaveniTise(), !Radek.VarovaniPriUkonceni);
         QCOMPARE(OtevrenychSouboru(), Otevrenych);
         OverZpravy({});
-        OverHodnoty(Pocet, Dam, Car);
+        OverHodnoty(Radek.Pocet, Radek.Dam, Radek.Car);
 
-        if (Priprava == TPriprava::Adresar) {
+        if (Radek.Priprava == TPriprava::Adresar) {
             QVERIFY(QFileInfo(Soubor()).isDir());
             return;
         }
-        QCOMPARE(ObsahSouboru(), PoUkonceni);
-        if (Priprava == TPriprava::JenProCteni)
+        QCOMPARE(ObsahSouboru(), Radek.PoUkonceni);
+        if (Radek.Priprava == TPriprava::JenProCteni)
             QCOMPARE(QFile::permissions(Soubor()) & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther),
                      QFile::Permissions());
     }
@@ -546,11 +589,7 @@ private slots:
     // each record old or new, and a file the save created is gone.
     void poruchy_data()
     {
-        QTest::addColumn<TKrokSouboru>("Krok");
-        QTest::addColumn<int>("Poradi"); // which call of the step fails
-        QTest::addColumn<std::errc>("Chyba");
-        QTest::addColumn<QByteArray>("Puvodni"); // empty: no file
-        QTest::addColumn<QByteArray>("Ocekavano"); // empty: no file
+        QTest::addColumn<TRadekPoruchy>("Radek");
 
         const QByteArray Stary = QByteArray::fromHex("09000000" "56341200" "efcdab00");
         const QByteArray Novy = QByteArray::fromHex("07000000" "33221100" "66554400");
@@ -561,55 +600,56 @@ private slots:
             const int Novych = (Zaznam - 1) * 4;
             for (const auto &[Chyba, Jmeno] : Chyby) {
                 QTest::addRow("soubor, zápis %d, %s", Zaznam, Jmeno)
-                    << TKrokSouboru::Zapis << Zaznam << Chyba << Stary << Novy.left(Novych) + Stary.mid(Novych);
+                    << TRadekPoruchy{.Krok = TKrokSouboru::Zapis,
+                                     .Poradi = Zaznam,
+                                     .Chyba = Chyba,
+                                     .Puvodni = Stary,
+                                     .Ocekavano = Novy.left(Novych) + Stary.mid(Novych)};
                 QTest::addRow("bez souboru, zápis %d, %s", Zaznam, Jmeno)
-                    << TKrokSouboru::Zapis << Zaznam << Chyba << QByteArray() << QByteArray();
+                    << TRadekPoruchy{.Krok = TKrokSouboru::Zapis, .Poradi = Zaznam, .Chyba = Chyba};
             }
         }
         // A longer file is cut only after the records: if that fails, they are new.
         QTest::addRow("16 bajtů, zkrácení, EIO")
-            << TKrokSouboru::Zkraceni << 1 << std::errc::io_error << Stary + Zbytek << Novy + Zbytek;
-        QTest::addRow("soubor, fsync, EIO") << TKrokSouboru::Synchronizace << 1 << std::errc::io_error << Stary
-                                            << Novy;
-        QTest::addRow("soubor, fsync, ENOSPC") << TKrokSouboru::Synchronizace << 1 << std::errc::no_space_on_device
-                                               << Stary << Novy;
-        QTest::addRow("bez souboru, fsync, EIO")
-            << TKrokSouboru::Synchronizace << 1 << std::errc::io_error << QByteArray() << QByteArray();
-        QTest::addRow("soubor, zavření, EIO") << TKrokSouboru::Zavreni << 1 << std::errc::io_error << Stary << Novy;
-        QTest::addRow("bez souboru, zavření, EIO")
-            << TKrokSouboru::Zavreni << 1 << std::errc::io_error << QByteArray() << QByteArray();
+            << TRadekPoruchy{.Krok = TKrokSouboru::Zkraceni, .Puvodni = Stary + Zbytek, .Ocekavano = Novy + Zbytek};
+        QTest::addRow("soubor, fsync, EIO")
+            << TRadekPoruchy{.Krok = TKrokSouboru::Synchronizace, .Puvodni = Stary, .Ocekavano = Novy};
+        QTest::addRow("soubor, fsync, ENOSPC") << TRadekPoruchy{.Krok = TKrokSouboru::Synchronizace,
+                                                                .Chyba = std::errc::no_space_on_device,
+                                                                .Puvodni = Stary,
+                                                                .Ocekavano = Novy};
+        QTest::addRow("bez souboru, fsync, EIO") << TRadekPoruchy{.Krok = TKrokSouboru::Synchronizace};
+        QTest::addRow("soubor, zavření, EIO")
+            << TRadekPoruchy{.Krok = TKrokSouboru::Zavreni, .Puvodni = Stary, .Ocekavano = Novy};
+        QTest::addRow("bez souboru, zavření, EIO") << TRadekPoruchy{.Krok = TKrokSouboru::Zavreni};
     }
 
     void poruchy()
     {
-        QFETCH(TKrokSouboru, Krok);
-        QFETCH(int, Poradi);
-        QFETCH(std::errc, Chyba);
-        QFETCH(QByteArray, Puvodni);
-        QFETCH(QByteArray, Ocekavano);
+        QFETCH(TRadekPoruchy, Radek);
 
-        if (!Puvodni.isEmpty())
-            QVERIFY(ZapisSoubor(Puvodni));
+        if (!Radek.Puvodni.isEmpty())
+            QVERIFY(ZapisSoubor(Radek.Puvodni));
         PocetDam = 7;
         BarvaDam = 0x112233U;
         BarvaCar = 0x445566U;
-        PoruchaKrok = Krok;
-        PoruchaPoradi = Poradi;
+        PoruchaKrok = Radek.Krok;
+        PoruchaPoradi = Radek.Poradi;
         PoruchaVolani = 0;
-        PoruchaChyba = Chyba;
+        PoruchaChyba = Radek.Chyba;
         NastavPoruchuSouboru(&Porucha);
 
         const int Otevrenych = OtevrenychSouboru();
         FinalizujNastaveni();
         NastavPoruchuSouboru(nullptr);
         // The fault was reached, so the row tests what it says.
-        QCOMPARE(PoruchaVolani, Poradi);
+        QCOMPARE(PoruchaVolani, Radek.Poradi);
         OverZpravy({TextUlozeni});
         QCOMPARE(OtevrenychSouboru(), Otevrenych);
-        if (Ocekavano.isEmpty())
+        if (Radek.Ocekavano.isEmpty())
             QVERIFY(!QFileInfo::exists(Soubor()));
         else
-            QCOMPARE(ObsahSouboru(), Ocekavano);
+            QCOMPARE(ObsahSouboru(), Radek.Ocekavano);
 
         // Nothing is left in the way of the next save.
         Zpravy.clear();
@@ -777,17 +817,14 @@ private slots:
 
     void nezapisovatelnyAdresar_data()
     {
-        QTest::addColumn<QByteArray>("Obsah"); // empty: no file
-        QTest::addColumn<int>("Prava");
-        QTest::addColumn<bool>("VarovaniPriStartu");
-        QTest::addColumn<int>("Pocet");
-        QTest::addColumn<bool>("VarovaniPriUkonceni");
-        QTest::addColumn<bool>("JinyUzivatel"); // the file must belong to someone else than the hooks' user
+        QTest::addColumn<TRadekAdresare>("Radek");
         const QByteArray Platny = QByteArray::fromHex("09000000" "56341200" "efcdab00");
-        QTest::addRow("bez souboru") << QByteArray() << 0 << true << 6 << true << false;
-        QTest::addRow("soubor jen pro vlastníka") << Platny << 0644 << true << 6 << true << true;
+        QTest::addRow("bez souboru") << TRadekAdresare{};
+        QTest::addRow("soubor jen pro vlastníka")
+            << TRadekAdresare{.Obsah = Platny, .Prava = 0644, .JinyUzivatel = true};
         // Rewriting a file in place needs no write access to its directory.
-        QTest::addRow("soubor zapisovatelný") << Platny << 0666 << false << 9 << false << false;
+        QTest::addRow("soubor zapisovatelný") << TRadekAdresare{
+            .Obsah = Platny, .Prava = 0666, .VarovaniPriStartu = false, .Pocet = 9, .VarovaniPriUkonceni = false};
     }
 
     // The hooks in a directory this user cannot write. Root can write any, so
@@ -795,23 +832,18 @@ private slots:
     // of this program as nobody (through sudo where we are not root).
     void nezapisovatelnyAdresar()
     {
-        QFETCH(QByteArray, Obsah);
-        QFETCH(int, Prava);
-        QFETCH(bool, VarovaniPriStartu);
-        QFETCH(int, Pocet);
-        QFETCH(bool, VarovaniPriUkonceni);
-        QFETCH(bool, JinyUzivatel);
+        QFETCH(TRadekAdresare, Radek);
 
-        const bool JakoNikdo = ::geteuid() == 0 || JinyUzivatel;
+        const bool JakoNikdo = ::geteuid() == 0 || Radek.JinyUzivatel;
         if (JakoNikdo) {
             const QString Duvod = BezRoota();
             if (!Duvod.isEmpty())
                 QSKIP(qPrintable(QStringLiteral("the file's owner would be the hooks' user: ") + Duvod));
         }
 
-        if (!Obsah.isEmpty()) {
-            QVERIFY(ZapisSoubor(Obsah));
-            QCOMPARE(::chmod(NastaveniSoubor::JmenoKonfSouboru, static_cast<mode_t>(Prava)), 0);
+        if (!Radek.Obsah.isEmpty()) {
+            QVERIFY(ZapisSoubor(Radek.Obsah));
+            QCOMPARE(::chmod(NastaveniSoubor::JmenoKonfSouboru, static_cast<mode_t>(Radek.Prava)), 0);
         }
         QCOMPARE(::chmod(".", 0555), 0);
 
@@ -857,15 +889,15 @@ private slots:
             QSKIP("this user can write a directory of mode 0555");
 
         const QString Ocekavano = QStringLiteral("zapisovatelny=0 start=%1 konec=%2 zprav=%3 pocet=%4\n")
-                                      .arg(int(VarovaniPriStartu))
-                                      .arg(int(VarovaniPriUkonceni))
-                                      .arg(int(VarovaniPriStartu) + int(VarovaniPriUkonceni))
-                                      .arg(Pocet);
+                                      .arg(int(Radek.VarovaniPriStartu))
+                                      .arg(int(Radek.VarovaniPriUkonceni))
+                                      .arg(int(Radek.VarovaniPriStartu) + int(Radek.VarovaniPriUkonceni))
+                                      .arg(Radek.Pocet);
         QCOMPARE(Vystup.section(QLatin1Char('\n'), 1), Ocekavano);
-        if (Obsah.isEmpty())
+        if (Radek.Obsah.isEmpty())
             QVERIFY(!QFileInfo::exists(Soubor()));
         else
-            QCOMPARE(ObsahSouboru(), Obsah);
+            QCOMPARE(ObsahSouboru(), Radek.Obsah);
     }
 
     // The hooks' warnings go through the real message box: title, text,

@@ -3,6 +3,7 @@
 #include "nastaveni.h"
 #include "odpovidac.h"
 #include "okno.h"
+#include "oknaprogramu.h"
 #include "platforma/zprava.h"
 
 #include <QAction>
@@ -17,46 +18,19 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include <memory>
-
 // The main window's commands and states, driven through its handlers and
 // controls with message boxes answered from the test.
-class TestOkno final : public QObject
+class TestOkno final : public QObject, private TOknaProgramu
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TOknoProgramu> Okno;
-
     // A real right-click rather than a context menu event sent directly.
     static constexpr int PraveTlacitko = -1;
 
-    QAction *Akce(const char *Jmeno) const
-    {
-        auto *Nalezena = Okno->findChild<QAction *>(QString::fromLatin1(Jmeno));
-        Q_ASSERT(Nalezena != nullptr);
-        return Nalezena;
-    }
-
-    // The enabled state of the two task commands in menu and toolbar.
-    void OverPovoleni(bool Ocekavano) const
-    {
-        for (const char *Jmeno : {"menuDalsiReseni", "menuCelkovyPocet", "tlacitkoDalsiReseni", "tlacitkoCekovyPocet"})
-            QVERIFY2(Akce(Jmeno)->isEnabled() == Ocekavano, Jmeno);
-        QVERIFY(Akce("tlacitkoNovaUloha")->isEnabled());
-        QVERIFY(Akce("mebnuNova")->isEnabled());
-    }
-
 private slots:
-    void init()
-    {
-        ObnovVychozi();
-        Okno = std::make_unique<TOknoProgramu>();
-        Okno->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Okno.get()));
-    }
-
-    void cleanup() { Okno.reset(); }
+    void init() { QVERIFY(OtevriOkna()); }
+    void cleanup() { ZavriOkna(); }
 
     void vychoziStav()
     {

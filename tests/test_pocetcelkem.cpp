@@ -3,6 +3,7 @@
 #include "nastaveni.h"
 #include "odpovidac.h"
 #include "okno.h"
+#include "oknaprogramu.h"
 #include "platforma/oknozpravy.h"
 #include "platforma/stavovyradek.h"
 #include "platforma/vlakno.h"
@@ -14,16 +15,13 @@
 #include <QThread>
 #include <QThreadPool>
 
-#include <memory>
-
 // The background count: what the status bar shows through every synchronised
 // call, the result box, and several counts at once.
-class TestPocetCelkem final : public QObject
+class TestPocetCelkem final : public QObject, private TOknaProgramu
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TOknoProgramu> Okno;
     TStavovyRadek *Stav = nullptr;
     QStringList Texty; // every text the status bar was given, in order
 
@@ -38,7 +36,7 @@ private:
     // What the end of a count adds: "100 %" while the box is open, then empty.
     static QStringList Konec() { return {QStringLiteral("100 %"), QString()}; }
 
-    void SpustPocet() const { Okno->findChild<QAction *>(QStringLiteral("menuCelkovyPocet"))->trigger(); }
+    void SpustPocet() const { Akce(QStringLiteral("menuCelkovyPocet"))->trigger(); }
 
     // Counts release themselves once their result has been shown.
     static void PockejNaKonec(int Sekund)
@@ -49,21 +47,18 @@ private:
 private slots:
     void init()
     {
-        ObnovVychozi();
         Texty.clear();
-        Okno = std::make_unique<TOknoProgramu>();
-        Okno->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Okno.get()));
+        QVERIFY(OtevriOkna());
         Stav = Okno->findChild<TStavovyRadek *>(QStringLiteral("StatusBar1"));
         connect(Stav, &TStavovyRadek::SimpleTextNastaven, this, [this](const QString &Text) { Texty.append(Text); });
         // The command is enabled from New task on.
-        Okno->findChild<QAction *>(QStringLiteral("tlacitkoNovaUloha"))->trigger();
+        Akce(QStringLiteral("tlacitkoNovaUloha"))->trigger();
     }
 
     void cleanup()
     {
         PockejNaKonec(300);
-        Okno.reset();
+        ZavriOkna();
         FondUloh().setMaxThreadCount(QThread::idealThreadCount());
     }
 
@@ -78,7 +73,9 @@ private slots:
         for (int Radek = 0; Radek < 15; ++Radek)
             Patnact.append(QStringLiteral("%1 %").arg(Radek * 100 / 15));
         // However many threads share the work, the texts are those of
-        // stepping through the solutions one by one.
+        // stepping through the solutions one by one. Every order the tasks
+        // may end in is tried on the bookkeeping itself (test_prubehpoctu);
+        // here the texts reach the status bar and the box.
         for (const int Vlaken : {1, 4}) {
             QTest::addRow("4 dámy, vláken %d", Vlaken) << 4 << Vlaken << QStringList{"0 %", "25 %", "50 %"} << 2 << 60ULL;
             QTest::addRow("6 dam, vláken %d", Vlaken)
@@ -87,9 +84,9 @@ private slots:
             QTest::addRow("8 dam, vláken %d", Vlaken)
                 << 8 << Vlaken << QStringList{"0 %", "12 %", "25 %", "37 %", "50 %", "62 %", "75 %", "87 %"} << 92
                 << 15720ULL;
-            // More attempts than a signed 32-bit number holds.
-            QTest::addRow("15 dam, vláken %d", Vlaken) << 15 << Vlaken << Patnact << 2279184 << 2532748320ULL;
         }
+        // More attempts than a signed 32-bit number holds, in the box.
+        QTest::addRow("15 dam, vláken 4") << 15 << 4 << Patnact << 2279184 << 2532748320ULL;
     }
 
     void prubehAVysledek()

@@ -23,23 +23,20 @@ struct TBeh
 };
 
 // The count as the worker does it: the tasks on the shared pool, their
-// results added up per walked row on the calling thread.
+// results taken into its bookkeeping on the calling thread.
 TBeh SpoctiNaFondu(const TPocitadlo &Pocitadlo)
 {
     TBeh Beh;
     std::vector<TVysledekUlohy> Vysledky(static_cast<std::size_t>(Pocitadlo.PocetUloh()));
-    std::vector<TVysledekUlohy> Soucty(static_cast<std::size_t>(Pocitadlo.PocetProchazenychRadek()));
+    TPrubehPoctu Prubeh(Pocitadlo);
     Beh.Dokonceno = ProvedUlohy(
         Pocitadlo.PocetUloh(),
         [&](int I) { Vysledky[std::size_t(I)] = Pocitadlo.SpoctiUlohu(I, PriznakKonce()); },
         [&](int I) {
             Beh.Hotove.push_back(I);
-            TVysledekUlohy &S = Soucty[std::size_t(Pocitadlo.RadkaUlohy(I))];
-            S.Reseni += Vysledky[std::size_t(I)].Reseni;
-            S.Uzly += Vysledky[std::size_t(I)].Uzly;
+            Prubeh.Zapocti(I, Vysledky[std::size_t(I)]);
         });
-    for (int R = 0; R < Pocitadlo.PocetDamUlohy(); ++R)
-        Beh.Radky.push_back(Pocitadlo.Radka(R, Soucty[std::size_t(Pocitadlo.ProchazenaRadka(R))]));
+    Beh.Radky = Prubeh.Radky();
     return Beh;
 }
 

@@ -4,6 +4,7 @@
 #include "nastaveni.h"
 #include "odpovidac.h"
 #include "okno.h"
+#include "oknaprogramu.h"
 #include "platforma/pristupnost.h"
 
 #include <QAccessible>
@@ -84,24 +85,11 @@ void PockejNaKonecNavratu()
 // What a screen reader gets through QAccessible: the names of the icon-only
 // tool buttons and the bars, the board's role, focus, name and description of
 // the shown placement, and the names and descriptions in the settings dialog.
-class TestPristupnost final : public QObject
+class TestPristupnost final : public QObject, private TOknaProgramu
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TOknoProgramu> Okno;
-    std::unique_ptr<TDialogNastaveni> Dialog;
-
-    void Otevri(int N)
-    {
-        PocetDam = N;
-        Okno = std::make_unique<TOknoProgramu>();
-        Okno->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Okno.get()));
-    }
-
-    void Spust(const char *Jmeno) const { Okno->findChild<QAction *>(QString::fromLatin1(Jmeno))->trigger(); }
-
     QWidget *Panel() const { return Okno->findChild<QWidget *>(QStringLiteral("kresliciPanel")); }
 
     static QAccessibleInterface *Rozhrani(QObject *Objekt)
@@ -142,17 +130,14 @@ private:
     }
 
 private slots:
+    // The defaults also for the tests of the dialog alone, which make one
+    // without a main window.
     void init() { ObnovVychozi(); }
-    void cleanup()
-    {
-        DialogNastaveni = nullptr;
-        Dialog.reset();
-        Okno.reset();
-    }
+    void cleanup() { ZavriOkna(); }
 
     void nazvyTlacitek_data()
     {
-        QTest::addColumn<QString>("Akce");
+        QTest::addColumn<QString>("JmenoAkce");
         QTest::addColumn<QString>("Nazev");
         QTest::addRow("nová úloha") << QStringLiteral("tlacitkoNovaUloha") << QStringLiteral("Nová úloha");
         QTest::addRow("další řešení") << QStringLiteral("tlacitkoDalsiReseni") << QStringLiteral("Najdi další řešení");
@@ -161,11 +146,11 @@ private slots:
 
     void nazvyTlacitek()
     {
-        QFETCH(QString, Akce);
+        QFETCH(QString, JmenoAkce);
         QFETCH(QString, Nazev);
-        Otevri(6);
+        QVERIFY(OtevriOkna(6));
         auto *Nastroje = Okno->findChild<QToolBar *>(QStringLiteral("panelNastroju"));
-        auto *Prikaz = Okno->findChild<QAction *>(Akce);
+        auto *Prikaz = Akce(JmenoAkce);
         QVERIFY(Prikaz != nullptr);
         auto *Tlacitko = qobject_cast<QToolButton *>(Nastroje->widgetForAction(Prikaz));
         QVERIFY(Tlacitko != nullptr);
@@ -185,22 +170,22 @@ private slots:
     void prazdnaSachovnice()
     {
         QFETCH(int, N);
-        Otevri(N);
+        QVERIFY(OtevriOkna(N));
         const QString Prazdna = QStringLiteral("Prázdná šachovnice %1 × %1").arg(N);
         QCOMPARE(Text(Panel(), QAccessible::Name), QStringLiteral("Šachovnice"));
         QCOMPARE(Rozhrani(Panel())->role(), QAccessible::Graphic);
         QCOMPARE(Popis(), Prazdna);
         // A new task has no solution shown yet.
-        Spust("tlacitkoNovaUloha");
+        Akce("tlacitkoNovaUloha")->trigger();
         QCOMPARE(Popis(), Prazdna);
         QCOMPARE(NakreslenePoradi(), TPoleReseni(size_t(N), -1));
     }
 
     void prvniReseniSesti()
     {
-        Otevri(6);
-        Spust("tlacitkoNovaUloha");
-        Spust("tlacitkoDalsiReseni");
+        QVERIFY(OtevriOkna(6));
+        Akce("tlacitkoNovaUloha")->trigger();
+        Akce("tlacitkoDalsiReseni")->trigger();
         QCOMPARE(Popis(), QStringLiteral("Řešení: v 1. řadě dáma ve 2. sloupci, ve 2. řadě dáma ve 4. sloupci, "
                                          "ve 3. řadě dáma v 6. sloupci, ve 4. řadě dáma v 1. sloupci, "
                                          "v 5. řadě dáma ve 3. sloupci, v 6. řadě dáma v 5. sloupci"));
@@ -210,30 +195,30 @@ private slots:
 
     void popisSledujeUlohu()
     {
-        Otevri(4);
+        QVERIFY(OtevriOkna(4));
         const QString Prazdna = QStringLiteral("Prázdná šachovnice 4 × 4");
-        Spust("mebnuNova");
-        Spust("menuDalsiReseni");
+        Akce("mebnuNova")->trigger();
+        Akce("menuDalsiReseni")->trigger();
         QCOMPARE(Popis(), QStringLiteral("Řešení: v 1. řadě dáma ve 2. sloupci, ve 2. řadě dáma ve 4. sloupci, "
                                          "ve 3. řadě dáma v 1. sloupci, ve 4. řadě dáma ve 3. sloupci"));
-        Spust("menuDalsiReseni");
+        Akce("menuDalsiReseni")->trigger();
         QCOMPARE(Popis(), QStringLiteral("Řešení: v 1. řadě dáma ve 3. sloupci, ve 2. řadě dáma v 1. sloupci, "
                                          "ve 3. řadě dáma ve 4. sloupci, ve 4. řadě dáma ve 2. sloupci"));
         QCOMPARE(NakreslenePoradi(), TPoleReseni({2, 0, 3, 1}));
 
         // A new task over a shown solution: its fresh placement has no queen on the board.
-        Spust("tlacitkoNovaUloha");
+        Akce("tlacitkoNovaUloha")->trigger();
         QVERIFY(Okno->ZobrazujeReseni());
         QCOMPARE(Popis(), Prazdna);
         QCOMPARE(NakreslenePoradi(), TPoleReseni(4, -1));
 
         // The task ends after its last solution.
-        Spust("menuDalsiReseni");
-        Spust("menuDalsiReseni");
+        Akce("menuDalsiReseni")->trigger();
+        Akce("menuDalsiReseni")->trigger();
         {
             TOdpovidac Odpovidac;
             Odpovidac.Kazde(TOdpovidac::JeZprava, TOdpovidac::StiskniEnter());
-            Spust("menuDalsiReseni");
+            Akce("menuDalsiReseni")->trigger();
             QCOMPARE(Odpovidac.Zaznamy().size(), 1);
         }
         QVERIFY(Okno->AktualniResitel() == nullptr);
@@ -244,9 +229,9 @@ private slots:
     // says it (ve druhé, ve dvanácté) and "v" elsewhere.
     void predlozkyPatnactiDam()
     {
-        Otevri(15);
-        Spust("tlacitkoNovaUloha");
-        Spust("tlacitkoDalsiReseni");
+        QVERIFY(OtevriOkna(15));
+        Akce("tlacitkoNovaUloha")->trigger();
+        Akce("tlacitkoDalsiReseni")->trigger();
         const QStringList Predlozky = {QStringLiteral("v"),  QStringLiteral("ve"), QStringLiteral("ve"),
                                        QStringLiteral("ve"), QStringLiteral("v"),  QStringLiteral("v"),
                                        QStringLiteral("v"),  QStringLiteral("v"),  QStringLiteral("v"),
@@ -293,7 +278,7 @@ private slots:
         QFETCH(QString, Prvek);
         QFETCH(QString, Nazev);
         QFETCH(int, Role);
-        Otevri(6);
+        QVERIFY(OtevriOkna(6));
         auto *Pruh = Okno->findChild<QWidget *>(Prvek);
         QVERIFY(Pruh != nullptr);
         QCOMPARE(Text(Pruh, QAccessible::Name), Nazev);
@@ -302,7 +287,7 @@ private slots:
 
     void fokusPoZobrazeni()
     {
-        Otevri(6);
+        QVERIFY(OtevriOkna(6));
         QTRY_VERIFY(Panel()->hasFocus());
         const QAccessible::State Stav = Rozhrani(Panel())->state();
         QVERIFY(Stav.focusable);
@@ -313,7 +298,7 @@ private slots:
     // nowhere, and Tab on it, land on it.
     void tabulator()
     {
-        Otevri(6);
+        QVERIFY(OtevriOkna(6));
         QTRY_VERIFY(Panel()->hasFocus());
         Panel()->clearFocus();
         QVERIFY(QApplication::focusWidget() == nullptr);
@@ -343,14 +328,12 @@ private slots:
         QFETCH(QString, Prikaz);
         QFETCH(int, Zprav);
         QFETCH(bool, JinyPrvek);
-        Otevri(4);
-        Dialog = std::make_unique<TDialogNastaveni>(Okno.get());
-        DialogNastaveni = Dialog.get();
+        QVERIFY(OtevriOkna(4));
         if (Prikaz == QLatin1String("menuDalsiReseni")) {
             // The third press after a new task finds no more of the two solutions.
-            Spust("tlacitkoNovaUloha");
-            Spust("menuDalsiReseni");
-            Spust("menuDalsiReseni");
+            Akce("tlacitkoNovaUloha")->trigger();
+            Akce("menuDalsiReseni")->trigger();
+            Akce("menuDalsiReseni")->trigger();
         }
         QWidget *Ocekavany = Panel();
         if (JinyPrvek) {
@@ -363,7 +346,7 @@ private slots:
         {
             TOdpovidac Odpovidac;
             Odpovidac.Kazde(TOdpovidac::Typu<QDialog>(), TOdpovidac::Zavri());
-            Okno->findChild<QAction *>(Prikaz)->trigger();
+            Akce(Prikaz)->trigger();
             QCOMPARE(Odpovidac.Zaznamy().size(), Zprav);
         }
         QTRY_VERIFY(QApplication::activeWindow() == Okno.get());
@@ -374,9 +357,9 @@ private slots:
     // The focus shows nowhere on the board: it looks the same with and without.
     void zadnyRamecekFokusu()
     {
-        Otevri(6);
-        Spust("tlacitkoNovaUloha");
-        Spust("tlacitkoDalsiReseni");
+        QVERIFY(OtevriOkna(6));
+        Akce("tlacitkoNovaUloha")->trigger();
+        Akce("tlacitkoDalsiReseni")->trigger();
         QTRY_VERIFY(Panel()->hasFocus());
         const QImage SFokusem = Panel()->grab().toImage();
         Panel()->clearFocus();
@@ -573,14 +556,14 @@ private slots:
         QFETCH(QStringList, Prikazy);
         QFETCH(int, Zprav);
         QFETCH(QStringList, Ohlasy);
-        Otevri(4);
+        QVERIFY(OtevriOkna(4));
         QTRY_VERIFY(Panel()->hasFocus());
         PockejNaKonecNavratu();
         TZaznamOznameni Zaznam(Okno->findChild<QLabel *>(QStringLiteral("oznameniPopisu")));
         TOdpovidac Odpovidac;
         Odpovidac.Kazde(TOdpovidac::JeZprava, TOdpovidac::StiskniEnter());
         for (const QString &Prikaz : Prikazy)
-            Okno->findChild<QAction *>(Prikaz)->trigger();
+            Akce(Prikaz)->trigger();
         QTRY_VERIFY(Panel()->hasFocus());
         PockejNaKonecNavratu();
         QCOMPARE(Odpovidac.Zaznamy().size(), Zprav);
@@ -591,12 +574,10 @@ private slots:
     // board with its new description, which the screen reader reads then.
     void oznameniPoNastaveni()
     {
-        Otevri(4);
-        Dialog = std::make_unique<TDialogNastaveni>(Okno.get());
-        DialogNastaveni = Dialog.get();
+        QVERIFY(OtevriOkna(4));
         QTRY_VERIFY(Panel()->hasFocus());
-        Spust("tlacitkoNovaUloha");
-        Spust("tlacitkoDalsiReseni");
+        Akce("tlacitkoNovaUloha")->trigger();
+        Akce("tlacitkoDalsiReseni")->trigger();
         PockejNaKonecNavratu();
         TZaznamOznameni Zaznam(Okno->findChild<QLabel *>(QStringLiteral("oznameniPopisu")));
         TOdpovidac Odpovidac;
@@ -605,7 +586,7 @@ private slots:
             OK->setFocus();
             QTest::keyClick(OK, Qt::Key_Return);
         });
-        Spust("menuUpravit");
+        Akce("menuUpravit")->trigger();
         QVERIFY(Odpovidac.Dokoncen());
         QTRY_VERIFY(Panel()->hasFocus());
         PockejNaKonecNavratu();

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "platforma/aplikace.h"
 #include "platforma/vyberbarvy.h"
+#include "prvky.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -53,14 +54,6 @@ QStringList Strom()
     }
     Soubory.sort();
     return Soubory;
-}
-
-QPushButton *TlacitkoPridatVlastni(QWidget *Vyber)
-{
-    for (QPushButton *Tlacitko : Vyber->findChildren<QPushButton *>())
-        if (Tlacitko->text().contains(QStringLiteral("Custom")))
-            return Tlacitko;
-    return nullptr;
 }
 
 } // namespace

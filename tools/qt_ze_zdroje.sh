@@ -4,25 +4,69 @@
 #
 # What win/postav_qt.sh and web/postav_qt.sh share: a static Qt from Debian's
 # own qt6-base source, of the very version installed here, built once per
-# machine into the user's cache. Sourced, not run. The caller sets
+# machine into the user's cache, with the configure options and the patches
+# below. Sourced, not run. The caller sets
 #
+#   koren         the repository's root
 #   druh          the prefix's name part (mingw64, wasm)
 #   jobs          parallel build jobs
 #   toolchain     the CMake toolchain file
 #   prekladac     the compiler's version line
-#   volby         the configure options (an array)
-#   zaplaty       our patches to the source (an array)
-#   otisk_soubory files whose contents key the prefix, the patches among them
+#   volby         its own configure options (an array)
+#   zaplaty       its own patches to the source (an array)
+#   otisk_soubory further files whose contents key the prefix (an array)
 #
 # and may define pred_konfiguraci and po_instalaci, which get the work folder
 # and the prefix. postav_qt_ze_zdroje prints the prefix and exits.
 
+# What a file gives the build: of a patch its hunks, of anything else its
+# lines but the comments, so that a comment changes no key.
+ucinny_obsah() {
+    case $1 in
+        *.patch) sed -n '/^--- /,$p' "$1" ;;
+        *) grep -v '^[[:space:]]*#' "$1" | grep -v '^[[:space:]]*$' || true ;;
+    esac
+}
+
 postav_qt_ze_zdroje() {
+    # Only what the program uses, on both: Core, Gui and Widgets, static,
+    # with Qt's own copies of the libraries they need.
+    volby=(
+        -DBUILD_SHARED_LIBS=OFF
+        -DCMAKE_BUILD_TYPE=Release
+        -DQT_BUILD_EXAMPLES=OFF
+        -DQT_BUILD_TESTS=OFF
+        -DQT_HOST_PATH=/usr
+        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake
+        -DFEATURE_network=OFF
+        -DFEATURE_sql=OFF
+        -DFEATURE_dbus=OFF
+        -DFEATURE_testlib=OFF
+        -DFEATURE_printsupport=OFF
+        -DFEATURE_concurrent=OFF
+        -DFEATURE_xml=OFF
+        -DFEATURE_icu=OFF
+        -DFEATURE_glib=OFF
+        -DFEATURE_zstd=OFF
+        -DFEATURE_system_zlib=OFF
+        -DFEATURE_system_png=OFF
+        -DFEATURE_system_pcre2=OFF
+        -DFEATURE_system_harfbuzz=OFF
+        -DFEATURE_system_freetype=OFF
+        -DFEATURE_system_doubleconversion=OFF
+        "${volby[@]}"
+    )
+    # The colour picker's custom colours stay in the program on both.
+    zaplaty=("$koren/tools/qt-vlastni-barvy.patch" "${zaplaty[@]}")
+
     verze=$(dpkg-query -W -f='${Version}' qt6-base-dev)
-    # A change of the version, the compiler, an option or a keyed file builds
-    # a new prefix beside the old.
-    otisk=$( { printf '%s\n' "$verze" "$prekladac" "${volby[@]}"; cat "${otisk_soubory[@]}"; } \
-        | sha256sum | cut -c1-12)
+    # A change of the version, the compiler, an option (in any order), a patch
+    # or another keyed file builds a new prefix beside the old.
+    otisk=$( {
+        printf '%s\n' "$verze" "$prekladac"
+        printf '%s\n' "${volby[@]}" | LC_ALL=C sort
+        for f in "${zaplaty[@]}" "${otisk_soubory[@]}"; do ucinny_obsah "$f"; done
+    } | sha256sum | cut -c1-12)
 
     cache=${XDG_CACHE_HOME:-$HOME/.cache}/ravelka
     cil=$cache/qt6-$druh-static-${verze//[^A-Za-z0-9.+-]/_}-$otisk

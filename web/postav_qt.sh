@@ -9,9 +9,10 @@
 #
 #   web/postav_qt.sh [JOBS]
 #
-# The prefix is keyed by the source version and the configure options, so a
-# change of either builds a new one beside the old. The host Qt (/usr) gives
-# moc, rcc and uic, so the source is the very version installed here.
+# The prefix is keyed by the source version, the compiler, the configure
+# options and the patches, so a change of any builds a new one beside the old.
+# The host Qt (/usr) gives moc, rcc and uic, so the source is the very version
+# installed here.
 #
 # Qt's CMake looks for emscripten through an emsdk folder ($EMSDK, with a
 # .emscripten file naming the compiler's folder inside it). Debian has none,
@@ -36,40 +37,19 @@ hlavni() {
     emscripten=/usr/share/emscripten
     toolchain=$emscripten/cmake/Modules/Platform/Emscripten.cmake
 
-    # Only what the program uses. OpenGL stays: the wasm plugin of 6.4 draws
-    # its windows through WebGL. Asyncify lets the one level of exec() that
-    # Qt itself still opens (a spin box's context menu) suspend the page.
+    # Beside the options every static Qt here has (tools/qt_ze_zdroje.sh).
+    # OpenGL stays: the wasm plugin of 6.4 draws its windows through WebGL.
+    # Asyncify lets the one level of exec() that Qt itself still opens (a spin
+    # box's context menu) suspend the page.
     volby=(
         -DQT_QMAKE_TARGET_MKSPEC=wasm-emscripten
         -DQT_QMAKE_DEVICE_OPTIONS=QT_EMSCRIPTEN_ASYNCIFY=1
         -DFEATURE_thread=ON
-        -DBUILD_SHARED_LIBS=OFF
-        -DCMAKE_BUILD_TYPE=Release
-        -DQT_BUILD_EXAMPLES=OFF
-        -DQT_BUILD_TESTS=OFF
-        -DQT_HOST_PATH=/usr
-        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake
-        -DFEATURE_network=OFF
-        -DFEATURE_sql=OFF
-        -DFEATURE_dbus=OFF
-        -DFEATURE_testlib=OFF
-        -DFEATURE_printsupport=OFF
-        -DFEATURE_concurrent=OFF
-        -DFEATURE_xml=OFF
         -DFEATURE_jpeg=OFF
-        -DFEATURE_icu=OFF
-        -DFEATURE_glib=OFF
-        -DFEATURE_zstd=OFF
-        -DFEATURE_system_zlib=OFF
-        -DFEATURE_system_png=OFF
-        -DFEATURE_system_pcre2=OFF
-        -DFEATURE_system_harfbuzz=OFF
-        -DFEATURE_system_freetype=OFF
-        -DFEATURE_system_doubleconversion=OFF
     )
     prekladac=$(emcc --version | head -n 1)
     zaplaty=("$koren"/web/qt-*.patch)
-    otisk_soubory=("${zaplaty[@]}")
+    otisk_soubory=()
     druh=wasm
 
     pred_konfiguraci() {

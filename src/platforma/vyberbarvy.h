@@ -19,8 +19,8 @@
 // them was set. They stay in this run because the process has pointed
 // QSettings away from disk first (OdpojQSettings, platforma/aplikace.h).
 // On Windows that storage is the registry (HKEY_CURRENT_USER\Software\QtProject),
-// which no path redirects: the static Qt of the Windows build reads and writes
-// none of it (win/qt-vlastni-barvy.patch).
+// in the browser its localStorage, which no path redirects: the static Qts of
+// those builds read and write none of it (tools/qt-vlastni-barvy.patch).
 //
 // A colour the user adds in a picking that is then cancelled is forgotten:
 // the custom colours are restored to what they were when the picker opened.

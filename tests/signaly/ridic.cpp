@@ -9,6 +9,7 @@
 #include "hra.h"
 #include "nastaveni.h"
 #include "okno.h"
+#include "prvky.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,9 +33,9 @@ void Hraj()
                          // value of the run stays the file's.
                          const int32_t Puvodni = PocetDam;
                          PocetDam = 15;
-                         OknoProgramu->findChild<QAction *>(QStringLiteral("tlacitkoNovaUloha"))->trigger();
+                         Akce(*OknoProgramu, QStringLiteral("tlacitkoNovaUloha"))->trigger();
                          for (int I = 0; I < 3; ++I)
-                             OknoProgramu->findChild<QAction *>(QStringLiteral("tlacitkoCekovyPocet"))->trigger();
+                             Akce(*OknoProgramu, QStringLiteral("tlacitkoCekovyPocet"))->trigger();
                          PocetDam = Puvodni;
                      }
                      const auto Pripraven = [] {
@@ -48,7 +49,7 @@ void Hraj()
                                  std::fputs("DIALOG\n", stdout);
                              Pripraven();
                          });
-                         OknoProgramu->findChild<QAction *>(QStringLiteral("menuUpravit"))->trigger();
+                         Akce(*OknoProgramu, QStringLiteral("menuUpravit"))->trigger();
                      } else {
                          Pripraven();
                      }

@@ -9,6 +9,7 @@
 #include "hra.h"
 #include "nastaveni.h"
 #include "okno.h"
+#include "prvky.h"
 #include "platforma/vlakno.h"
 
 #include <QAction>
@@ -38,9 +39,9 @@ void Hraj()
             const int Poctu = Cislo("RIDIC_POCTU", 3);
             if (const int Vlaken = Cislo("RIDIC_VLAKEN", 0); Vlaken > 0)
                 FondUloh().setMaxThreadCount(Vlaken);
-            OknoProgramu->findChild<QAction *>(QStringLiteral("tlacitkoNovaUloha"))->trigger();
+            Akce(*OknoProgramu, QStringLiteral("tlacitkoNovaUloha"))->trigger();
             for (int I = 0; I < Poctu; ++I)
-                OknoProgramu->findChild<QAction *>(QStringLiteral("tlacitkoCekovyPocet"))->trigger();
+                Akce(*OknoProgramu, QStringLiteral("tlacitkoCekovyPocet"))->trigger();
             QTimer::singleShot(Cislo("RIDIC_ZPOZDENI_MS", 0), OknoProgramu, [] {
                 std::fprintf(stderr, "BEZI %d\n", TVlakno::PocetZivych());
                 OknoProgramu->close();
