@@ -99,7 +99,10 @@ TOknaNaObrazovce::~TOknaNaObrazovce()
 bool TOknaNaObrazovce::eventFilter(QObject *Objekt, QEvent *Udalost)
 {
     // Show comes before the window is mapped: it appears where it is held.
-    if (Udalost->type() == QEvent::Show && Objekt->isWidgetType())
+    // The receiver first: the events that worker threads post to objects of
+    // the main thread are not looked into, their memory handed over by a
+    // lock inside Qt that ThreadSanitizer cannot see.
+    if (Objekt->isWidgetType() && Udalost->type() == QEvent::Show)
         DrzNaObrazovce(*static_cast<QWidget *>(Objekt));
     return false;
 }
