@@ -187,6 +187,7 @@ bench: deps
 		-DRAVELKA_BENCH=ON -DRAVELKA_TESTS=OFF $(CMAKE_FLAGS)
 	cmake --build build-bench -j $(JOBS)
 	./build-bench/bench/bench_damy
+	./build-bench/bench/bench_jadra
 	./build-bench/bench/bench_start
 
 package: build

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Ravelka contributors
 // SPDX-License-Identifier: MIT
 #include "damy.h"
+#include "pruchod.h"
 
 #include <algorithm>
 #include <bit>
@@ -142,41 +143,6 @@ bool TResitel::NajdiDalsiReseni()
     return true;
 }
 
-namespace {
-
-// The subtree of one partial placement: the placement itself (fewer than N
-// queens), and below it whatever can still be placed. The two figures come
-// back in registers, and the last column is counted without a call. The
-// recursion is at most N - 1 deep.
-// NOLINTNEXTLINE(misc-no-recursion)
-TVysledekUlohy Projdi(uint32_t Deska, int32_t Sloupec, int32_t Posledni, uint32_t Radky, uint32_t Nahoru,
-                      uint32_t Dolu)
-{
-    uint32_t Volne = ~(Radky | Nahoru | Dolu) & Deska;
-    if (Sloupec == Posledni)
-        return {Volne != 0 ? 1U : 0U, 1}; // one row is left free of the others' rows
-    TVysledekUlohy Vysledek{0, 1};
-    if (Sloupec + 1 == Posledni) {
-        while (Volne != 0) {
-            const uint32_t Bit = Volne & (0U - Volne);
-            Volne ^= Bit;
-            ++Vysledek.Uzly;
-            Vysledek.Reseni += (~((Radky | Bit) | ((Nahoru | Bit) << 1) | ((Dolu | Bit) >> 1)) & Deska) != 0 ? 1U : 0U;
-        }
-        return Vysledek;
-    }
-    while (Volne != 0) {
-        const uint32_t Bit = Volne & (0U - Volne);
-        Volne ^= Bit;
-        const TVysledekUlohy Pod = Projdi(Deska, Sloupec + 1, Posledni, Radky | Bit, (Nahoru | Bit) << 1, (Dolu | Bit) >> 1);
-        Vysledek.Reseni += Pod.Reseni;
-        Vysledek.Uzly += Pod.Uzly;
-    }
-    return Vysledek;
-}
-
-} // namespace
-
 TPocitadlo::TPocitadlo(int32_t PocetDam)
     : N(PocetDam)
     , FDeska(Deska(PocetDam, MaxDam, "TPocitadlo: at most 32 queens"))
@@ -219,28 +185,7 @@ void TPocitadlo::Rozdel(int32_t Radka0, int32_t Sloupec, uint32_t Radky, uint32_
 TVysledekUlohy TPocitadlo::SpoctiUlohu(int32_t Uloha, const std::atomic<bool> &Zastavit) const
 {
     const TUloha &U = FUlohy[static_cast<std::size_t>(Uloha)];
-    TVysledekUlohy Vysledek;
-    if (U.Sloupec == N) {
-        Vysledek.Reseni = 1;
-    } else {
-        // The task's own placement, then each queen of its next column with
-        // all below it; the flag is looked at between those.
-        Vysledek.Uzly = 1;
-        uint32_t Volne = ~(U.Radky | U.Nahoru | U.Dolu) & FDeska;
-        const int32_t Posledni = N - 1;
-        if (U.Sloupec == Posledni) {
-            Vysledek.Reseni = Volne != 0 ? 1 : 0;
-            Volne = 0;
-        }
-        while (Volne != 0 && !Zastavit.load(std::memory_order_relaxed)) {
-            const uint32_t Bit = Volne & (0U - Volne);
-            Volne ^= Bit;
-            const TVysledekUlohy Pod =
-                Projdi(FDeska, U.Sloupec + 1, Posledni, U.Radky | Bit, (U.Nahoru | Bit) << 1, (U.Dolu | Bit) >> 1);
-            Vysledek.Reseni += Pod.Reseni;
-            Vysledek.Uzly += Pod.Uzly;
-        }
-    }
+    TVysledekUlohy Vysledek = ProjdiPodstrom({N, U.Sloupec, U.Radky, U.Nahoru, U.Dolu}, Zastavit);
     Vysledek.Reseni *= U.Vaha;
     Vysledek.Uzly *= U.Vaha;
     return Vysledek;

@@ -7,7 +7,6 @@
 #include "platforma/pristupnost.h"
 #include "platforma/umisteni.h"
 #include "platforma/vyberbarvy.h"
-#include "platforma/zprava.h"
 #include "ui_dialognastaveni.h"
 
 #include <QItemSelectionModel>
@@ -132,8 +131,8 @@ void TDialogNastaveni::tlacitkoZmenBarvuDamClick()
     dialogBarvy->setWindowTitle(QStringLiteral("Zvolte barvu dam"));
     // The colour in force, not the swatch's pending one.
     dialogBarvy->setCurrentColor(BarvaNaQColor(BarvaDam));
-    ZobrazModalne(*dialogBarvy, [this](int Vysledek) {
-        if (Vysledek == QDialog::Accepted)
+    dialogBarvy->Zobraz([this](int Vysledek) {
+        if (Vysledek == mrOK)
             SetBarvaDam(QColorNaBarvu(dialogBarvy->selectedColor()));
     });
 }
@@ -142,8 +141,8 @@ void TDialogNastaveni::TlacitkoZmenBarvuCarClick()
 {
     dialogBarvy->setWindowTitle(QStringLiteral("Zvolte barvu čar šachovnice"));
     dialogBarvy->setCurrentColor(BarvaNaQColor(BarvaCar));
-    ZobrazModalne(*dialogBarvy, [this](int Vysledek) {
-        if (Vysledek == QDialog::Accepted)
+    dialogBarvy->Zobraz([this](int Vysledek) {
+        if (Vysledek == mrOK)
             SetBarvaCar(QColorNaBarvu(dialogBarvy->selectedColor()));
     });
 }

@@ -16,10 +16,10 @@ class TDialogNastaveni;
 }
 
 // The settings dialog: the number of queens and both colours. Created hidden
-// at start-up, shown only modally by the main window, which fills it before
-// and reads it after. exec() gives mrOK for OK and mrCancel for Storno and
-// for closing by the frame; neither button is a default or cancel button,
-// though Enter presses the one that has the focus.
+// at start-up, shown only modally (ZobrazModalne) by the main window, which
+// fills it before and reads it after. Its result is mrOK for OK and mrCancel
+// for Storno and for closing by the frame; neither button is a default or
+// cancel button, though Enter presses the one that has the focus.
 // The pending choice lives only in the list and the two swatches.
 class TDialogNastaveni final : public QDialog
 {

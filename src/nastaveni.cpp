@@ -24,7 +24,12 @@ using namespace NastaveniSoubor;
 
 namespace {
 
-TZobrazeniZpravy Zobrazeni = static_cast<TZobrazeniZpravy>(&ZobrazZpravu);
+TZobrazeniZpravy Zobrazeni = &ZobrazZpravuMimoSmycku;
+
+// From the end of the start-up hook to the start of the exit hook the event
+// loop runs: a warning then is shown as every box is, without a loop of its
+// own.
+bool SmyckaBezi = false;
 
 // Records are little-endian whatever the host's byte order.
 uint32_t CtiZaznam(TSoubor &Soubor)
@@ -58,7 +63,17 @@ QString NeulozenoText()
 
 void Upozorni(const QString &Text)
 {
-    Zobrazeni(Upozorneni(), Text, TTypZpravy::Informace, TTlacitko::OK, TTlacitko::OK);
+    if (SmyckaBezi)
+        ZobrazZpravu(Upozorneni(), Text, TTypZpravy::Informace, TTlacitko::OK, TTlacitko::OK, {});
+    else
+        Zobrazeni(Upozorneni(), Text, TTypZpravy::Informace, TTlacitko::OK, TTlacitko::OK);
+}
+
+void Prevezmi(const TNastaveni &Hodnoty)
+{
+    PocetDam = Hodnoty.PocetDam;
+    BarvaDam = Hodnoty.BarvaDam;
+    BarvaCar = Hodnoty.BarvaCar;
 }
 
 // A save at a change that is not kept is told once a run; the exit tells it
@@ -67,10 +82,18 @@ bool NeulozeniOhlaseno = false;
 
 void OhlasNeulozeni()
 {
-    if (std::exchange(NeulozeniOhlaseno, true))
-        return;
-    // Shown during the session: no loop of its own, whatever is open.
-    ZobrazZpravu(Upozorneni(), NeulozenoText(), TTypZpravy::Informace, TTlacitko::OK, TTlacitko::OK, {});
+    if (!std::exchange(NeulozeniOhlaseno, true))
+        Upozorni(NeulozenoText());
+}
+
+// The save at a change.
+void UlozSUpozornenim()
+{
+    try {
+        UlozNastaveni();
+    } catch (const ENastaveni &) {
+        OhlasNeulozeni();
+    }
 }
 
 } // namespace
@@ -120,19 +143,26 @@ void NastaveniSoubor::UlozNastaveni()
 TZobrazeniZpravy NastaveniSoubor::NastavZobrazeniZpravy(TZobrazeniZpravy NoveZobrazeni)
 {
     const TZobrazeniZpravy Predchozi = Zobrazeni;
-    Zobrazeni = NoveZobrazeni != nullptr ? NoveZobrazeni : static_cast<TZobrazeniZpravy>(&ZobrazZpravu);
+    Zobrazeni = NoveZobrazeni != nullptr ? NoveZobrazeni : &ZobrazZpravuMimoSmycku;
     return Predchozi;
+}
+
+void PouzijNastaveni(const TNastaveni &Nove)
+{
+    Prevezmi(Nove);
+    if (UkladatKazdouZmenu())
+        UlozSUpozornenim();
 }
 
 void ObnovVychozi()
 {
-    PocetDam = VychoziPocetDam;
-    BarvaDam = VychoziBarvaDam;
-    BarvaCar = VychoziBarvaCar;
+    PouzijNastaveni(VychoziNastaveni);
 }
 
 void InicializujNastaveni()
 {
+    SmyckaBezi = false;
+    NeulozeniOhlaseno = false;
     // The browser refuses a write later, from a callback of its own: told
     // from the event loop.
     static QPointer<QTimer> Ohlaseni;
@@ -151,16 +181,19 @@ void InicializujNastaveni()
     } catch (const ENastaveni &) {
         // The defaults are in force from here on, not what the failed load
         // left: a session that ends while the warning is open saves them.
-        ObnovVychozi();
+        Prevezmi(VychoziNastaveni);
         Upozorni(QStringLiteral("Nepodařilo se načíst nastavení,\r\npoužiji výchozí"));
-        // A change too: in the browser the next visit then starts from them
-        // without the warning, as the next start does after an exit.
-        ZmenaNastaveni();
+        // Put in force as any change is: in the browser the next visit then
+        // starts from them without the warning, as the next start does after
+        // an exit.
+        ObnovVychozi();
     }
+    SmyckaBezi = true;
 }
 
 void FinalizujNastaveni()
 {
+    SmyckaBezi = false;
     // This is the last word on saving: no box of a refusal comes after it.
     NeulozeniOhlaseno = true;
     bool Ulozeno = true;
@@ -184,16 +217,5 @@ bool UlozNastaveniTise()
     } catch (const ENastaveni &Chyba) {
         std::fprintf(stderr, "Ravelka: nepodařilo se uložit nastavení: %s\n", Chyba.what());
         return false;
-    }
-}
-
-void ZmenaNastaveni()
-{
-    if (!UkladatKazdouZmenu())
-        return;
-    try {
-        UlozNastaveni();
-    } catch (const ENastaveni &) {
-        OhlasNeulozeni();
     }
 }

@@ -45,8 +45,8 @@ void NactiNastaveni();
 void UlozNastaveni();
 
 // Test seam: the function through which the hooks show their warning. It is
-// ZobrazZpravu unless a test or the fuzzer, which run without a user, put a
-// recorder here. Returns the previous one.
+// ZobrazZpravuMimoSmycku unless a test or the fuzzer, which run without a
+// user, put a recorder here. Returns the previous one.
 using TZobrazeniZpravy = int (*)(const QString &Titulek, const QString &Text, TTypZpravy Typ,
                                  TTlacitka Tlacitka, TTlacitko Vychozi);
 TZobrazeniZpravy NastavZobrazeniZpravy(TZobrazeniZpravy Zobrazeni);

@@ -24,7 +24,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <optional>
 #include <vector>
 
 TOknoProgramu *OknoProgramu = nullptr;
@@ -208,10 +207,8 @@ void TOknoProgramu::menuUpravitClick()
     ZobrazModalne(*DialogNastaveni, [this](int Vysledek) {
         if (Vysledek != mrOK || DialogNastaveni == nullptr)
             return;
-        PocetDam = DialogNastaveni->GetPocetDam();
-        BarvaDam = DialogNastaveni->GetBarvaDam();
-        BarvaCar = DialogNastaveni->GetBarvaCar();
-        ZmenaNastaveni();
+        const TDialogNastaveni &Dialog = *DialogNastaveni;
+        PouzijNastaveni({Dialog.GetPocetDam(), Dialog.GetBarvaDam(), Dialog.GetBarvaCar()});
         // Also when nothing was changed.
         UkonciUlohu();
     });
@@ -220,7 +217,6 @@ void TOknoProgramu::menuUpravitClick()
 void TOknoProgramu::menuObnovitVychoziClick()
 {
     ObnovVychozi();
-    ZmenaNastaveni();
     UkonciUlohu();
 }
 
@@ -265,36 +261,23 @@ void TOknoProgramu::VratFokus()
 
 void TOknoProgramu::closeEvent(QCloseEvent *Udalost)
 {
-    // The close that follows a yes given after the question's call returned.
-    if (FZavreniPotvrzeno) {
-        FZavreniPotvrzeno = false;
+    // The close that follows a yes to the question.
+    if (FZavirani == TZavirani::Potvrzeno) {
+        FZavirani = TZavirani::Ne;
         Udalost->accept();
         return;
     }
+    // The question decides once it has closed, after this close has ended.
+    Udalost->ignore();
     // A second close request while the question is open is not a second question.
-    if (FDotazOtevren) {
-        Udalost->ignore();
+    if (FZavirani == TZavirani::Dotaz)
         return;
-    }
-    FDotazOtevren = true;
-    // An answer given inside the call (the question's own modal loop) decides
-    // this close; one given later, in the browser, closes the window anew.
-    const auto Odpoved = std::make_shared<std::optional<bool>>();
-    const auto Vraceno = std::make_shared<bool>(false);
-    FormCloseQuery([this, Odpoved, Vraceno](bool MuzeZavrit) {
-        FDotazOtevren = false;
-        if (!*Vraceno) {
-            *Odpoved = MuzeZavrit;
-        } else if (MuzeZavrit) {
-            FZavreniPotvrzeno = true;
+    FZavirani = TZavirani::Dotaz;
+    FormCloseQuery([this](bool MuzeZavrit) {
+        FZavirani = MuzeZavrit ? TZavirani::Potvrzeno : TZavirani::Ne;
+        if (MuzeZavrit)
             close();
-        }
     });
-    *Vraceno = true;
-    if (Odpoved->value_or(false))
-        Udalost->accept();
-    else
-        Udalost->ignore();
 }
 
 void TOknoProgramu::kresliciPanelPaint(QPainter &Platno)

@@ -88,8 +88,10 @@ private:
     QList<QIcon> seznamObrazku;
     std::unique_ptr<TResitel> Resitel;
     bool JeReseni = false;
-    bool FDotazOtevren = false;
-    bool FZavreniPotvrzeno = false;
+    // Where a close request stands: none, the question open, or answered yes
+    // and about to close.
+    enum class TZavirani { Ne, Dotaz, Potvrzeno };
+    TZavirani FZavirani = TZavirani::Ne;
     THlasatelPopisu *HlasatelSachovnice = nullptr; // owned by the board
 };
 

@@ -15,6 +15,8 @@ TLiteralniResitel::TLiteralniResitel(int32_t PocetDam)
 // against column i and the diagonals against column M - 1 - i, i + 1 apart.
 bool TLiteralniResitel::Bezpecna(int32_t K, int32_t M)
 {
+    if (M == 0)
+        FVolaniPredRadkou.push_back(FPocetVolani);
     ++FPocetVolani;
     if (M == 0)
         return true;
@@ -83,6 +85,11 @@ int32_t TLiteralniResitel::PocetNalezenychReseni() const
 uint64_t TLiteralniResitel::PocetVolani() const
 {
     return FPocetVolani;
+}
+
+const std::vector<uint64_t> &TLiteralniResitel::VolaniPredRadkou() const
+{
+    return FVolaniPredRadkou;
 }
 
 bool JeReseni(const TPoleReseni &Reseni)

@@ -13,6 +13,8 @@
 namespace {
 
 constexpr int MezCekaniMs = 20000;
+// Longer than a window may wait for its step before it is closed.
+constexpr int MezOdpovediMs = 30000;
 
 } // namespace
 
@@ -20,9 +22,10 @@ TOdpovidac::TOdpovidac(QObject *Rodic)
     : QObject(Rodic)
 {
     // A window is looked at as soon as it takes the focus, on showing or on
-    // coming back to the top; the timer, which fires inside nested modal loops
-    // too, catches the rest (a step that waits for a condition). Not an
-    // application event filter: that would read the events worker threads post.
+    // coming back to the top; the timer, which fires in every event loop, a
+    // box's own included, catches the rest (a step that waits for a
+    // condition). Not an application event filter: that would read the events
+    // worker threads post.
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this,
             [this] { QMetaObject::invokeMethod(this, &TOdpovidac::Zkontroluj, Qt::QueuedConnection); });
     FCasovac.setInterval(2);
@@ -48,6 +51,15 @@ bool TOdpovidac::Dokoncen() const
         return false;
     // A Kazde step never runs out.
     return FDalsi == FKroky.size() || (FDalsi + 1 == FKroky.size() && FKroky[FDalsi].Kazde);
+}
+
+bool TOdpovidac::PockejNaOdpovedi()
+{
+    const auto Hotovo = [this] {
+        const QWidget *Otevrene = QApplication::activeModalWidget();
+        return Dokoncen() && (Otevrene == nullptr || !Otevrene->isVisible());
+    };
+    return QTest::qWaitFor([&] { return FVyprsel || Hotovo(); }, MezOdpovediMs) && Hotovo();
 }
 
 bool TOdpovidac::JeZprava(QWidget *Okno)
@@ -94,7 +106,8 @@ void TOdpovidac::Zkontroluj()
     if (FBezi)
         return;
     if (FDalsi < FKroky.size()) {
-        TKrok &Dalsi = FKroky[FDalsi];
+        const qsizetype Index = FDalsi;
+        TKrok &Dalsi = FKroky[Index];
         if (!Dalsi.Zodpovezena.contains(Okno) && Dalsi.Je(Okno)) {
             if (Dalsi.Kazde)
                 Dalsi.Zodpovezena.append(Okno);
@@ -102,10 +115,24 @@ void TOdpovidac::Zkontroluj()
                 ++FDalsi;
             FBezi = true;
             FCekajici = nullptr;
-            QTimer::singleShot(0, this, [this, Akce = Dalsi.Akce, Cil = QPointer<QWidget>(Okno)] {
+            QTimer::singleShot(0, this, [this, Index, Akce = Dalsi.Akce, Cil = QPointer<QWidget>(Okno)] {
                 FBezi = false;
-                if (Cil)
-                    Akce(Cil);
+                if (!Cil)
+                    return;
+                // A window opened over it meanwhile (a count's result box
+                // over the question) is a user's first: this one waits under
+                // it and is taken again once it is back on top. Answering it
+                // now would also destroy the new box, its child, with it.
+                if (QApplication::activeModalWidget() != Cil) {
+                    TKrok &Krok = FKroky[Index];
+                    if (Krok.Kazde)
+                        Krok.Zodpovezena.removeAll(Cil);
+                    else
+                        FDalsi = Index;
+                    QMetaObject::invokeMethod(this, &TOdpovidac::Zkontroluj, Qt::QueuedConnection);
+                    return;
+                }
+                Akce(Cil);
             });
             return;
         }

@@ -22,9 +22,14 @@ struct TZaznamOkna
     int Ikona = 0; // QMessageBox::Icon
 };
 
-// Plays the user's part in modal windows, ones opened inside other modal loops
+// Plays the user's part in modal windows, ones opened over other modal windows
 // included: an ordered list of steps, each "when a window of this kind is the
 // active modal window, do this". Every message box it sees is recorded.
+//
+// The program's windows run no loops of their own (ZobrazModalne): the command
+// that opens one returns with it open, and the answers come from whatever
+// event loop runs next, PockejNaOdpovedi's, a QTRY_ macro's, or the loop of a
+// box that waits in one (ZobrazZpravuMimoSmycku).
 //
 // A step acts from the event loop, not from inside the watching, so that a
 // modal window its action opens is watched as well. The same window may be
@@ -49,6 +54,10 @@ public:
 
     // Every step taken, and no window closed for want of one.
     [[nodiscard]] bool Dokoncen() const;
+    // Runs the event loop until every step has been taken and no modal window
+    // is left open, so that what follows each window has run too; true then.
+    // False when a window was closed for want of a step or 30 s have passed.
+    [[nodiscard]] bool PockejNaOdpovedi();
     [[nodiscard]] const QList<TZaznamOkna> &Zaznamy() const { return FZaznamy; }
 
     // Kinds of window.

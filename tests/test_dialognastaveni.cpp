@@ -147,10 +147,10 @@ private:
 
     // "Upravit..." with the scenario answering the modal windows; true when
     // every step ran and the dialog has closed.
-    [[nodiscard]] bool Uprav(const TOdpovidac &Scenar) const
+    [[nodiscard]] bool Uprav(TOdpovidac &Scenar) const
     {
         Akce("menuUpravit")->trigger();
-        return Scenar.Dokoncen() && !Dialog->isVisible();
+        return Scenar.PockejNaOdpovedi() && !Dialog->isVisible();
     }
 
 private slots:

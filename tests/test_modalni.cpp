@@ -9,6 +9,7 @@
 #include "platforma/zprava.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -46,42 +47,34 @@ QPushButton *Tlacitko(QWidget *Okno, const char *Jmeno)
 
 } // namespace
 
-// Modal windows shown the browser's way (NastavVnoreneSmycky(false)), which
-// opens no loop of its own, beside the desktop's exec(): the same results
-// either way, windows over windows, and a worker held until its box closes.
+// Modal windows as the program shows them, without loops of their own: the
+// results of every way of answering, windows over windows, and a worker held
+// until its box closes.
 class TestModalni final : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void cleanup() { NastavVnoreneSmycky(true); }
-
     void vysledkyZpravy_data()
     {
-        QTest::addColumn<bool>("Vnorene");
         QTest::addColumn<int>("Tlacitka");
         QTest::addColumn<int>("Odpoved"); // a key, or 0 for closing the box
         QTest::addColumn<int>("Vysledek");
         const int AnoNe = int(TTlacitka(TTlacitko::Ano | TTlacitko::Ne));
         const int Ok = int(TTlacitka(TTlacitko::OK));
-        for (const bool Vnorene : {true, false}) {
-            const char *Zpusob = Vnorene ? "exec" : "bez smyčky";
-            QTest::addRow("%s: ano/ne, Enter", Zpusob) << Vnorene << AnoNe << int(Qt::Key_Return) << int(mrYes);
-            QTest::addRow("%s: ano/ne, Tab a Enter", Zpusob) << Vnorene << AnoNe << int(Qt::Key_Tab) << int(mrNo);
-            QTest::addRow("%s: ano/ne, Escape", Zpusob) << Vnorene << AnoNe << int(Qt::Key_Escape) << int(mrCancel);
-            QTest::addRow("%s: ano/ne, zavření", Zpusob) << Vnorene << AnoNe << 0 << int(mrCancel);
-            QTest::addRow("%s: OK, Enter", Zpusob) << Vnorene << Ok << int(Qt::Key_Return) << int(mrOK);
-            QTest::addRow("%s: OK, zavření", Zpusob) << Vnorene << Ok << 0 << int(mrCancel);
-        }
+        QTest::addRow("ano/ne, Enter") << AnoNe << int(Qt::Key_Return) << int(mrYes);
+        QTest::addRow("ano/ne, Tab a Enter") << AnoNe << int(Qt::Key_Tab) << int(mrNo);
+        QTest::addRow("ano/ne, Escape") << AnoNe << int(Qt::Key_Escape) << int(mrCancel);
+        QTest::addRow("ano/ne, zavření") << AnoNe << 0 << int(mrCancel);
+        QTest::addRow("OK, Enter") << Ok << int(Qt::Key_Return) << int(mrOK);
+        QTest::addRow("OK, zavření") << Ok << 0 << int(mrCancel);
     }
 
     void vysledkyZpravy()
     {
-        QFETCH(bool, Vnorene);
         QFETCH(int, Tlacitka);
         QFETCH(int, Odpoved);
         QFETCH(int, Vysledek);
-        NastavVnoreneSmycky(Vnorene);
         TOdpovidac Odpovidac;
         Odpovidac.Krok(TOdpovidac::JeZprava, [Odpoved](QWidget *Okno) {
             if (Odpoved == 0) {
@@ -98,23 +91,18 @@ private slots:
         const TTlacitko Vychozi = Sada.testFlag(TTlacitko::OK) ? TTlacitko::OK : TTlacitko::Ano;
         ZobrazZpravu(QStringLiteral("Titulek"), QStringLiteral("text"), TTypZpravy::Dotaz, Sada, Vychozi,
                      [&Skutecny](int V) { Skutecny = V; });
-        if (Vnorene) {
-            // The box ran its own loop: answered before the call returned.
-            QCOMPARE(Skutecny, Vysledek);
-        } else {
-            // No loop of its own: the call is back while the box is open and modal.
-            QCOMPARE(Skutecny, Nic);
-            QVERIFY(qobject_cast<QMessageBox *>(QApplication::activeModalWidget()) != nullptr);
-            QTRY_COMPARE(Skutecny, Vysledek);
-        }
-        QVERIFY(Odpovidac.Dokoncen());
+        // No loop of its own: the call is back while the box is open and modal.
+        QCOMPARE(Skutecny, Nic);
+        QVERIFY(qobject_cast<QMessageBox *>(QApplication::activeModalWidget()) != nullptr);
+        QVERIFY(Odpovidac.PockejNaOdpovedi());
+        QCOMPARE(Skutecny, Vysledek);
         // Gone once answered.
         QTRY_VERIFY(std::none_of(QApplication::topLevelWidgets().cbegin(), QApplication::topLevelWidgets().cend(),
                                  [](QWidget *W) { return qobject_cast<QMessageBox *>(W) != nullptr; }));
     }
 
     // The picker from inside the open dialog, both without a loop of their
-    // own; the dialog's results as with exec(): OK, Storno, the frame.
+    // own; the dialog's results: OK, Storno, the frame.
     void vyberZDialogu_data()
     {
         QTest::addColumn<QString>("Konec");
@@ -128,7 +116,6 @@ private slots:
     {
         QFETCH(QString, Konec);
         QFETCH(int, Vysledek);
-        NastavVnoreneSmycky(false);
         BarvaDam = 0x0000FF;
         TDialogNastaveni Dialog;
         Dialog.SetBarvaDam(BarvaDam);
@@ -174,7 +161,6 @@ private slots:
     // on top, and once it is closed the keyboard goes to the earlier one.
     void boxNadBoxem()
     {
-        NastavVnoreneSmycky(false);
         int Prvni = Nic;
         int Druhy = Nic;
         ZobrazZpravu(QStringLiteral("První"), QStringLiteral("1"), TTypZpravy::Dotaz, TTlacitko::Ano | TTlacitko::Ne,
@@ -199,14 +185,14 @@ private slots:
     // worker stays blocked until the box is answered, then ends.
     void pracovnikCekaNaBox()
     {
-        NastavVnoreneSmycky(false);
         const int Zivych = TVlakno::PocetZivych();
         auto *Pracovnik = new TPracovnik; // deletes itself once finished
         const QPointer<QObject> Hlidac(Pracovnik);
         QTRY_VERIFY(qobject_cast<QMessageBox *>(QApplication::activeModalWidget()) != nullptr);
         QVERIFY(Pracovnik->Dobehl);
-        // Held in the termination call while the box is open.
-        QTest::qWait(100);
+        // Held in the termination call while the box is open: it does not
+        // end however long it is given.
+        QVERIFY(!Pracovnik->wait(QDeadlineTimer(100)));
         QVERIFY(Pracovnik->isRunning());
         QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Return);
         QTRY_VERIFY(Hlidac.isNull());

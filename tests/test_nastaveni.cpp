@@ -768,6 +768,26 @@ private slots:
         OverHodnoty(15, 0x00FFFFFFU, 0x00804020U);
     }
 
+    // The dialog's values and the defaults are put in force in one call each;
+    // the desktop writes them at exit only, the file untouched until then.
+    void zmenaSeUloziPriUkonceni()
+    {
+        const QByteArray Platny = QByteArray::fromHex("05000000" "00ff0000" "0000ff00");
+        QVERIFY(ZapisSoubor(Platny));
+        InicializujNastaveni();
+        PouzijNastaveni({12, 0x00123456U, 0x00654321U});
+        OverHodnoty(12, 0x00123456U, 0x00654321U);
+        QCOMPARE(ObsahSouboru(), Platny);
+        FinalizujNastaveni();
+        const QByteArray Zmeneny = QByteArray::fromHex("0c000000" "56341200" "21436500");
+        QCOMPARE(ObsahSouboru(), Zmeneny);
+
+        ObnovVychozi();
+        OverHodnoty(VychoziPocetDam, VychoziBarvaDam, VychoziBarvaCar);
+        QCOMPARE(ObsahSouboru(), Zmeneny);
+        OverZpravy({});
+    }
+
     // Load and save each use the working directory of their own moment.
     void souborVPracovnimAdresari()
     {

@@ -4,6 +4,8 @@
 #include "odpovidac.h"
 #include "okno.h"
 #include "oknaprogramu.h"
+#include "platforma/stavovyradek.h"
+#include "platforma/vlakno.h"
 #include "platforma/zprava.h"
 
 #include <QAction>
@@ -11,12 +13,14 @@
 #include <QContextMenuEvent>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSizeGrip>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 
 // The main window's commands and states, driven through its handlers and
 // controls with message boxes answered from the test.
@@ -139,6 +143,7 @@ private slots:
         TOdpovidac Odpovidac;
         Odpovidac.Kazde(TOdpovidac::JeZprava, TOdpovidac::StiskniEnter());
         Akce("menuDalsiReseni")->trigger();
+        QVERIFY(Odpovidac.PockejNaOdpovedi());
         QCOMPARE(Odpovidac.Zaznamy().size(), 1);
         const TZaznamOkna &Zprava = Odpovidac.Zaznamy().first();
         QCOMPARE(Zprava.Titulek, QStringLiteral("Upozornění"));
@@ -199,6 +204,10 @@ private slots:
         TOdpovidac Odpovidac;
         Odpovidac.Kazde(TOdpovidac::JeZprava, Odpoved);
         Akce("MenuKonec")->trigger();
+        // Asked, and the window stays until the answer.
+        QVERIFY(Okno->isVisible());
+        QVERIFY(qobject_cast<QMessageBox *>(QApplication::activeModalWidget()) != nullptr);
+        QVERIFY(Odpovidac.PockejNaOdpovedi());
 
         QCOMPARE(Odpovidac.Zaznamy().size(), 1);
         const TZaznamOkna &Dotaz = Odpovidac.Zaznamy().first();
@@ -220,9 +229,128 @@ private slots:
         TOdpovidac Odpovidac;
         Odpovidac.Kazde(TOdpovidac::JeZprava, TOdpovidac::StiskniKlavesu(Qt::Key_Escape));
         Okno->close();
+        QVERIFY(Odpovidac.PockejNaOdpovedi());
         QCOMPARE(Odpovidac.Zaznamy().size(), 1);
         QCOMPARE(Odpovidac.Zaznamy().first().Titulek, QStringLiteral("Dotaz"));
         QVERIFY(!Okno->isVisible());
+    }
+
+    void dvaPozadavkyJedenDotaz_data()
+    {
+        QTest::addColumn<bool>("Systemem"); // else QWidget::close()
+        QTest::addColumn<bool>("Ano");
+        // The window system's close is what a window manager makes of Alt+F4.
+        for (const bool Systemem : {false, true}) {
+            const char *Jak = Systemem ? "okno systému (Alt+F4)" : "close()";
+            QTest::addRow("%s dvakrát, Ano", Jak) << Systemem << true;
+            QTest::addRow("%s dvakrát, Ne", Jak) << Systemem << false;
+        }
+    }
+
+    // A close requested again while the question is open asks no second
+    // question; the one answer decides, and after a no the next close asks anew.
+    void dvaPozadavkyJedenDotaz()
+    {
+        QFETCH(bool, Systemem);
+        QFETCH(bool, Ano);
+        const auto Zavri = [this, Systemem] {
+            if (Systemem)
+                Okno->windowHandle()->close();
+            else
+                Okno->close();
+        };
+        const auto OtevreneDotazy = [] {
+            int Pocet = 0;
+            for (QWidget *W : QApplication::topLevelWidgets())
+                Pocet += W->isVisible() && qobject_cast<QMessageBox *>(W) != nullptr ? 1 : 0;
+            return Pocet;
+        };
+        TOdpovidac Odpovidac;
+        Odpovidac.Krok(TOdpovidac::JeZprava, [Ano](QWidget *Box) {
+            auto *Dotaz = qobject_cast<QMessageBox *>(Box);
+            QAbstractButton *Tlacitko = Dotaz->button(Ano ? QMessageBox::Yes : QMessageBox::No);
+            Tlacitko->setFocus();
+            QTest::keyClick(Tlacitko, Qt::Key_Space);
+        });
+        Zavri();
+        Zavri();
+        QCOMPARE(OtevreneDotazy(), 1);
+        QVERIFY(Okno->isVisible());
+        QVERIFY(Odpovidac.PockejNaOdpovedi());
+        QCOMPARE(Odpovidac.Zaznamy().size(), 1);
+        QCOMPARE(Okno->isVisible(), !Ano);
+        if (Ano)
+            return;
+        TOdpovidac Znovu;
+        Znovu.Kazde(TOdpovidac::JeZprava, TOdpovidac::StiskniEnter());
+        Zavri();
+        QCOMPARE(OtevreneDotazy(), 1);
+        QVERIFY(Znovu.PockejNaOdpovedi());
+        QCOMPARE(Znovu.Zaznamy().size(), 1);
+        QCOMPARE(Znovu.Zaznamy().first().Titulek, QStringLiteral("Dotaz"));
+        QVERIFY(!Okno->isVisible());
+    }
+
+    void vysledekPoctuNadDotazem_data()
+    {
+        QTest::addColumn<bool>("Ano");
+        QTest::addRow("pak Ano") << true;
+        QTest::addRow("pak Ne") << false;
+    }
+
+    // A count that ends while the question is open: the status bar goes on,
+    // the result box opens over the question, which waits under it, comes
+    // back to the top once the box is answered, and still decides.
+    void vysledekPoctuNadDotazem()
+    {
+        QFETCH(bool, Ano);
+        PocetDam = 4;
+        Akce("tlacitkoNovaUloha")->trigger();
+        auto *Stav = Okno->findChild<TStavovyRadek *>(QStringLiteral("StatusBar1"));
+        QStringList Texty;
+        connect(Stav, &TStavovyRadek::SimpleTextNastaven, this, [&Texty](const QString &Text) { Texty.append(Text); });
+        const auto Titulku = [](const QString &Titulek) {
+            return [Titulek](QWidget *W) { return TOdpovidac::JeZprava(W) && W->windowTitle() == Titulek; };
+        };
+        QPointer<QWidget> Dotaz;
+        bool DotazPodVysledkem = false;
+        bool DotazZnovuNahore = false;
+        QString StavPriVysledku;
+        TOdpovidac Odpovidac;
+        Odpovidac
+            .Krok(Titulku(QStringLiteral("Celkový počet řešení")),
+                  [&](QWidget *Box) {
+                      DotazPodVysledkem = Dotaz && Dotaz->isVisible() && Box->parentWidget() == Dotaz;
+                      StavPriVysledku = Stav->SimpleText();
+                      QTest::keyClick(Box, Qt::Key_Return);
+                  })
+            .Krok(Titulku(QStringLiteral("Dotaz")), [&, Ano](QWidget *Box) {
+                DotazZnovuNahore = QTest::qWaitFor([Box] { return QApplication::activeWindow() == Box; });
+                auto *Zprava = qobject_cast<QMessageBox *>(Box);
+                QAbstractButton *Tlacitko = Zprava->button(Ano ? QMessageBox::Yes : QMessageBox::No);
+                Tlacitko->setFocus();
+                QTest::keyClick(Tlacitko, Qt::Key_Space);
+            });
+        // The count's reports and its end reach the window only through the
+        // event loop, so it ends after the question has opened.
+        Akce("menuCelkovyPocet")->trigger();
+        Okno->close();
+        Dotaz = QApplication::activeModalWidget();
+        QVERIFY(Dotaz != nullptr);
+        QCOMPARE(Dotaz->windowTitle(), QStringLiteral("Dotaz"));
+        QVERIFY(Odpovidac.PockejNaOdpovedi());
+        QTRY_COMPARE(TVlakno::PocetZivych(), 0);
+
+        QVERIFY(DotazPodVysledkem);
+        QVERIFY(DotazZnovuNahore);
+        QCOMPARE(StavPriVysledku, QStringLiteral("100 %"));
+        QCOMPARE(Texty, QStringList({QStringLiteral("0 %"), QStringLiteral("25 %"), QStringLiteral("50 %"),
+                                     QStringLiteral("100 %"), QString()}));
+        QCOMPARE(Odpovidac.Zaznamy().size(), 2);
+        QCOMPARE(Odpovidac.Zaznamy().at(0).Titulek, QStringLiteral("Dotaz"));
+        QCOMPARE(Odpovidac.Zaznamy().at(1).Text,
+                 QStringLiteral("Úloha 4 dam má 2 řešení \r\na bylo třeba 60 pokusů o umístění dámy"));
+        QCOMPARE(Okno->isVisible(), !Ano);
     }
 
     void oProgramu()
@@ -230,6 +358,7 @@ private slots:
         TOdpovidac Odpovidac;
         Odpovidac.Kazde(TOdpovidac::JeZprava, TOdpovidac::StiskniEnter());
         Akce("menuOProgramu")->trigger();
+        QVERIFY(Odpovidac.PockejNaOdpovedi());
         QCOMPARE(Odpovidac.Zaznamy().size(), 1);
         const TZaznamOkna &Zprava = Odpovidac.Zaznamy().first();
         QCOMPARE(Zprava.Titulek, QStringLiteral("O programu"));

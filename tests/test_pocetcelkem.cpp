@@ -4,6 +4,7 @@
 #include "odpovidac.h"
 #include "okno.h"
 #include "oknaprogramu.h"
+#include "platforma/modalni.h"
 #include "platforma/oknozpravy.h"
 #include "platforma/stavovyradek.h"
 #include "platforma/vlakno.h"
@@ -216,9 +217,11 @@ private slots:
                             QTest::keyClick(Box, Qt::Key_Return);
                             QMetaObject::invokeMethod(&Jine, [&Jine] { Jine.accept(); }, Qt::QueuedConnection);
                         });
-        QTimer::singleShot(0, this, [this] { SpustPocet(); });
-        Jine.exec();
+        bool JineZavreno = false;
+        ZobrazModalne(Jine, [&JineZavreno](int) { JineZavreno = true; });
+        SpustPocet();
         PockejNaKonec(30);
+        QTRY_VERIFY(JineZavreno);
         QVERIFY(VysledekNadJinym);
         QCOMPARE(Odpovidac.Zaznamy().last().Titulek, QStringLiteral("Celkový počet řešení"));
         QCOMPARE(Odpovidac.Zaznamy().last().Text, Vysledek(8, 92, 15720));

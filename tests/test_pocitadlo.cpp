@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "damy.h"
 #include "platforma/vlakno.h"
+#include "pruchod.h"
 
 #include <QTest>
 #include <QThread>
@@ -52,6 +53,8 @@ TPocetRadky Soucet(const std::vector<TPocetRadky> &Radky)
 
 } // namespace
 
+Q_DECLARE_METATYPE(TJadro)
+
 // The count-only walk run in tasks on the pool the counts share: the totals of
 // the boards too large to step through in a test, and closing under way.
 class TestPocitadlo final : public QObject
@@ -59,7 +62,11 @@ class TestPocitadlo final : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { FondUloh().setMaxThreadCount(QThread::idealThreadCount()); }
+    void cleanup()
+    {
+        FondUloh().setMaxThreadCount(QThread::idealThreadCount());
+        ZvolJadro(DostupnaJadra().back());
+    }
 
     void fondPodleJader()
     {
@@ -68,19 +75,23 @@ private slots:
 
     void jakoNaJednomVlakne_data()
     {
+        QTest::addColumn<TJadro>("jadro");
         QTest::addColumn<int>("n");
         QTest::addColumn<int>("vlaken");
-        for (const int n : {1, 3, 8, 11, 12, 13})
-            for (const int Vlaken : {1, 4})
-                QTest::addRow("N=%d, vláken %d", n, Vlaken) << n << Vlaken;
+        for (const TJadro J : DostupnaJadra())
+            for (const int n : {1, 3, 8, 11, 12, 13})
+                for (const int Vlaken : {1, 4})
+                    QTest::addRow("%s, N=%d, vláken %d", NazevJadra(J), n, Vlaken) << J << n << Vlaken;
     }
 
     // Each task is heard of once, whatever order the threads finish them in,
-    // and the rows come out as on the calling thread alone.
+    // and the rows come out as on the calling thread alone, with every kernel.
     void jakoNaJednomVlakne()
     {
+        QFETCH(TJadro, jadro);
         QFETCH(int, n);
         QFETCH(int, vlaken);
+        QVERIFY(ZvolJadro(jadro));
         FondUloh().setMaxThreadCount(vlaken);
         const TPocitadlo Pocitadlo(n);
         const TBeh Beh = SpoctiNaFondu(Pocitadlo);

@@ -74,10 +74,12 @@ struct TOknoSHlasatelem
     }
 };
 
-// Longer than the focus counts as just come back.
-void PockejNaKonecNavratu()
+// Until the focus no longer counts as just come back to Prvek.
+void PockejNaKonecNavratu(const QWidget &Prvek)
 {
-    QTest::qWait(THlasatelPopisu::DobaNavratuFokusuMs + 100);
+    const auto *Hlasatel = Prvek.findChild<THlasatelPopisu *>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(Hlasatel != nullptr);
+    QTRY_VERIFY(!Hlasatel->FokusPraveVracen());
 }
 
 } // namespace
@@ -219,6 +221,7 @@ private slots:
             TOdpovidac Odpovidac;
             Odpovidac.Kazde(TOdpovidac::JeZprava, TOdpovidac::StiskniEnter());
             Akce("menuDalsiReseni")->trigger();
+            QVERIFY(Odpovidac.PockejNaOdpovedi());
             QCOMPARE(Odpovidac.Zaznamy().size(), 1);
         }
         QVERIFY(Okno->AktualniResitel() == nullptr);
@@ -347,6 +350,7 @@ private slots:
             TOdpovidac Odpovidac;
             Odpovidac.Kazde(TOdpovidac::Typu<QDialog>(), TOdpovidac::Zavri());
             Akce(Prikaz)->trigger();
+            QVERIFY(Odpovidac.PockejNaOdpovedi());
             QCOMPARE(Odpovidac.Zaznamy().size(), Zprav);
         }
         QTRY_VERIFY(QApplication::activeWindow() == Okno.get());
@@ -483,13 +487,13 @@ private slots:
         P.Okno.show();
         QVERIFY(QTest::qWaitForWindowActive(&P.Okno));
         P.Prvek->setFocus();
-        PockejNaKonecNavratu();
+        PockejNaKonecNavratu(*P.Prvek);
         if (Fokus != QLatin1String("prvek"))
             P.Jiny->setFocus();
         if (Fokus.startsWith(QLatin1String("vraceny")))
             P.Prvek->setFocus();
         if (Fokus == QLatin1String("vraceny drive"))
-            PockejNaKonecNavratu();
+            PockejNaKonecNavratu(*P.Prvek);
         QCOMPARE(P.Prvek->hasFocus(), Fokus != QLatin1String("jiny"));
         for (const QString &Popis : Popisy)
             P.Hlasatel->NastavPopis(Popis);
@@ -510,7 +514,7 @@ private slots:
         QCOMPARE(Rozhrani(Label)->role(), QAccessible::Notification);
         QVERIFY(!Oznameni.isVisible());
         P.Prvek->setFocus();
-        PockejNaKonecNavratu();
+        PockejNaKonecNavratu(*P.Prvek);
         P.Hlasatel->NastavPopis(QStringLiteral("Řešení"));
         QVERIFY(Oznameni.isVisible());
         QVERIFY(Oznameni.geometry().isEmpty());
@@ -558,14 +562,16 @@ private slots:
         QFETCH(QStringList, Ohlasy);
         QVERIFY(OtevriOkna(4));
         QTRY_VERIFY(Panel()->hasFocus());
-        PockejNaKonecNavratu();
+        PockejNaKonecNavratu(*Panel());
         TZaznamOznameni Zaznam(Okno->findChild<QLabel *>(QStringLiteral("oznameniPopisu")));
         TOdpovidac Odpovidac;
         Odpovidac.Kazde(TOdpovidac::JeZprava, TOdpovidac::StiskniEnter());
-        for (const QString &Prikaz : Prikazy)
+        for (const QString &Prikaz : Prikazy) {
             Akce(Prikaz)->trigger();
+            QVERIFY(Odpovidac.PockejNaOdpovedi());
+        }
         QTRY_VERIFY(Panel()->hasFocus());
-        PockejNaKonecNavratu();
+        PockejNaKonecNavratu(*Panel());
         QCOMPARE(Odpovidac.Zaznamy().size(), Zprav);
         QCOMPARE(Zaznam.Ohlasy, Ohlasy);
     }
@@ -578,7 +584,7 @@ private slots:
         QTRY_VERIFY(Panel()->hasFocus());
         Akce("tlacitkoNovaUloha")->trigger();
         Akce("tlacitkoDalsiReseni")->trigger();
-        PockejNaKonecNavratu();
+        PockejNaKonecNavratu(*Panel());
         TZaznamOznameni Zaznam(Okno->findChild<QLabel *>(QStringLiteral("oznameniPopisu")));
         TOdpovidac Odpovidac;
         Odpovidac.Krok(TOdpovidac::Typu<TDialogNastaveni>(), [](QWidget *D) {
@@ -587,9 +593,9 @@ private slots:
             QTest::keyClick(OK, Qt::Key_Return);
         });
         Akce("menuUpravit")->trigger();
-        QVERIFY(Odpovidac.Dokoncen());
+        QVERIFY(Odpovidac.PockejNaOdpovedi());
         QTRY_VERIFY(Panel()->hasFocus());
-        PockejNaKonecNavratu();
+        PockejNaKonecNavratu(*Panel());
         QCOMPARE(Popis(), QStringLiteral("Prázdná šachovnice 4 × 4"));
         QCOMPARE(Zaznam.Ohlasy, QStringList());
     }

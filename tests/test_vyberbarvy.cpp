@@ -9,10 +9,10 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -65,22 +65,23 @@ class TestVyberBarvy final : public QObject
     Q_OBJECT
 
 private:
-    // Opens the picker, adds Barva to the custom colours and ends the picking
-    // with Konec; returns the picker's result.
+    // Opens the picker as the program does, adds Barva to the custom colours
+    // and ends the picking with Konec; returns the result the program gets.
     static int VyberSPridanim(TVyberBarvy &Vyber, const QColor &Barva, const std::function<void(TVyberBarvy &)> &Konec)
     {
-        QTimer Odpoved;
-        Odpoved.setSingleShot(true);
-        connect(&Odpoved, &QTimer::timeout, &Vyber, [&Vyber, Barva, Konec] {
-            QTRY_VERIFY(Vyber.isVisible());
-            Vyber.setCurrentColor(Barva);
-            QPushButton *Pridat = TlacitkoPridatVlastni(&Vyber);
-            QVERIFY(Pridat != nullptr);
-            QTest::mouseClick(Pridat, Qt::LeftButton);
-            Konec(Vyber);
-        });
-        Odpoved.start(0);
-        return Vyber.exec();
+        constexpr int Nic = -100;
+        int Vysledek = Nic;
+        Vyber.Zobraz([&Vysledek](int V) { Vysledek = V; });
+        // The user acts in the picker once it is the active window.
+        if (!QTest::qWaitForWindowActive(&Vyber))
+            return Nic;
+        Vyber.setCurrentColor(Barva);
+        QPushButton *Pridat = TlacitkoPridatVlastni(&Vyber);
+        if (Pridat == nullptr)
+            return Nic;
+        QTest::mouseClick(Pridat, Qt::LeftButton);
+        Konec(Vyber);
+        return QTest::qWaitFor([&Vysledek] { return Vysledek != Nic; }) ? Vysledek : Nic;
     }
 
 private slots:
@@ -104,7 +105,7 @@ private slots:
                                             V.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok),
                                             Qt::LeftButton);
                                     }),
-                     int(QDialog::Accepted));
+                     int(mrOK));
             QCOMPARE(QColorDialog::customColor(0), QColor(1, 2, 3));
         }
         // Qt writes when a picker is destroyed; a second one for good measure.
@@ -155,9 +156,18 @@ private slots:
             case 0:
                 QTest::mouseClick(Tlacitka->button(QDialogButtonBox::Ok), Qt::LeftButton);
                 break;
-            case 1:
-                QTest::keyClick(&V, Qt::Key_Return);
+            case 1: {
+                // In the colour's field: a focused push button, "Add to Custom
+                // Colors" after its click, would take the Enter itself.
+                QLineEdit *Html = nullptr;
+                for (QLineEdit *Pole : V.findChildren<QLineEdit *>())
+                    if (Pole->text().startsWith(QLatin1Char('#')))
+                        Html = Pole;
+                QVERIFY(Html != nullptr);
+                Html->setFocus();
+                QTest::keyClick(Html, Qt::Key_Return);
                 break;
+            }
             case 2:
                 QTest::mouseClick(Tlacitka->button(QDialogButtonBox::Cancel), Qt::LeftButton);
                 break;
@@ -168,7 +178,7 @@ private slots:
                 V.close();
             }
         });
-        QCOMPARE(Vysledek == QDialog::Accepted, Potvrzeno);
+        QCOMPARE(Vysledek, int(Potvrzeno ? mrOK : mrCancel));
         TVyberBarvy::TVlastniBarvy Ocekavane = Puvodni;
         if (Potvrzeno)
             Ocekavane[0] = 0x1E140A;

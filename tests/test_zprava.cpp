@@ -45,8 +45,9 @@ private slots:
         QFETCH(int, Vysledek);
         TOdpovidac Odpovidac;
         Odpovidac.Kazde(TOdpovidac::JeZprava, Odpoved == 0 ? TOdpovidac::Zavri() : TOdpovidac::StiskniKlavesu(Odpoved));
-        const int Skutecny = ZobrazZpravu(QStringLiteral("Titulek"), QStringLiteral("první\r\ndruhý"),
-                                          TTypZpravy::Informace, TTlacitka::fromInt(Tlacitka), TTlacitko(Vychozi));
+        const int Skutecny = ZobrazZpravuMimoSmycku(QStringLiteral("Titulek"), QStringLiteral("první\r\ndruhý"),
+                                                    TTypZpravy::Informace, TTlacitka::fromInt(Tlacitka),
+                                                    TTlacitko(Vychozi));
         QCOMPARE(Skutecny, Vysledek);
         QCOMPARE(Odpovidac.Zaznamy().size(), 1);
         QCOMPARE(Odpovidac.Zaznamy().first().Text, QStringLiteral("první\r\ndruhý"));

@@ -7,34 +7,8 @@
 
 #include <utility>
 
-namespace {
-
-#ifdef __EMSCRIPTEN__
-bool Vnorene = false;
-#else
-bool Vnorene = true;
-#endif
-
-} // namespace
-
-bool VnoreneSmycky()
-{
-    return Vnorene;
-}
-
-void NastavVnoreneSmycky(bool NoveVnorene)
-{
-    Vnorene = NoveVnorene;
-}
-
 void ZobrazModalne(QDialog &Okno, TPokracovani Pokracovani)
 {
-    if (Vnorene) {
-        const int Vysledek = Okno.exec();
-        if (Pokracovani)
-            Pokracovani(Vysledek);
-        return;
-    }
     // As exec() does, without its loop: modal to the whole application for
     // this showing, the modality set before restored after it. (open() would
     // make it modal to its parent window only.)
@@ -49,7 +23,7 @@ void ZobrazModalne(QDialog &Okno, TPokracovani Pokracovani)
                 Okno.setWindowModality(Puvodni);
                 Okno.setAttribute(Qt::WA_SetWindowModality, NastavenaPuvodne);
             }
-            // Boxes open side by side here, not one inside another's loop: the
+            // Windows open side by side, not one inside another's loop: the
             // keyboard goes on to the one now on top, as it would after a
             // nested loop had ended, not to a window blocked under it.
             if (QWidget *Navrchu = QApplication::activeModalWidget())

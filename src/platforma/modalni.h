@@ -6,22 +6,25 @@
 
 class QDialog;
 
+// Result codes of a modal window, as the rest of the program tests them.
+enum TModalniVysledek : int {
+    mrOK = 1,
+    mrCancel = 2,
+    mrYes = 6,
+    mrNo = 7,
+};
+
 // What follows a modal window: called once, with the window's result, after
 // the window has closed.
 using TPokracovani = std::function<void(int Vysledek)>;
 
-// Shows Okno modally to the whole application and hands its result code to
-// Pokracovani once it has closed; Pokracovani may be empty.
+// Shows Okno modally to the whole application and returns at once;
+// Pokracovani, which may be empty, gets the window's result once the window
+// has closed. Callers put all that follows the window into Pokracovani.
 //
-// On the desktop the window runs its own modal loop (exec()), and Pokracovani
-// has run by the time the call returns. The browser owns the one event loop
-// of the page and cannot suspend nested ones (asyncify suspends a single
-// level), so there the call shows the window and returns at once, and
-// Pokracovani runs from that loop when the window closes. Callers put all
-// that follows the window into Pokracovani, so the two ways behave alike.
+// No modal loop of its own runs meanwhile: the event loop that called goes on
+// serving the rest of the program (the counts' reports and their result
+// boxes, which open over this window). A page in the browser could not nest
+// such loops anyway (asyncify suspends a single level), and so every
+// platform shows its windows the same way.
 void ZobrazModalne(QDialog &Okno, TPokracovani Pokracovani);
-
-// Whether modal windows run loops of their own: true on the desktop, false in
-// the browser. Test seam: false makes the desktop build take the browser's way.
-[[nodiscard]] bool VnoreneSmycky();
-void NastavVnoreneSmycky(bool Vnorene);

@@ -51,6 +51,9 @@ public:
     void NastavPopis(const QString &Popis);
 
     [[nodiscard]] const QLabel &Oznameni() const { return *FOznameni; }
+    // Whether the focus has come back to Prvek within the last
+    // DobaNavratuFokusuMs, so that a change now is not announced.
+    [[nodiscard]] bool FokusPraveVracen() const { return FNavratFokusu.isActive(); }
 
 protected:
     bool eventFilter(QObject *Objekt, QEvent *Udalost) override;

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFileInfo>
 #include <QRunnable>
 #include <QThreadPool>
 
@@ -222,6 +223,21 @@ private:
     const std::function<void(int)> &FUloha;
 };
 
+// Test seam, off unless the environment variable names a file: every
+// ProvedUlohy call then holds its end, its tasks all done and reported, until
+// that file exists or the program starts closing. So an end-to-end test can act
+// while counts still run, however fast they are, and let them end when it
+// wants. The only variable the program reads itself; read once, at the first
+// count.
+void PockejNaPusteniTestem()
+{
+    static const QString Soubor = qEnvironmentVariable("RAVELKA_TEST_POCTY_CEKAJI_NA");
+    if (Soubor.isEmpty())
+        return;
+    while (!Konci.load() && !QFileInfo::exists(Soubor))
+        QThread::msleep(10);
+}
+
 } // namespace
 
 QThreadPool &FondUloh()
@@ -259,6 +275,7 @@ bool ProvedUlohy(int Pocet, const std::function<void(int)> &Uloha, const std::fu
         for (const int Index : Skoncene)
             Hotova(Index);
     }
+    PockejNaPusteniTestem();
     return !Konci.load();
 }
 

@@ -67,6 +67,8 @@ private:
 // true once all have ended. Once the program starts closing, the tasks not yet
 // started are dropped, the running ones are expected to stop at their next look
 // at PriznakKonce(), and the call returns false as soon as they have.
+// A test seam holds the end of every call while a test wants counts running:
+// see RAVELKA_TEST_POCTY_CEKAJI_NA in vlakno.cpp.
 bool ProvedUlohy(int Pocet, const std::function<void(int)> &Uloha, const std::function<void(int)> &Hotova);
 
 // Set when the program starts closing; running tasks look at it to stop early.

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #endif
 
+#include <utility>
+
 TVyberBarvy::TVyberBarvy(QWidget *Rodic)
     : QColorDialog(Rodic)
 {
@@ -37,6 +39,15 @@ TVyberBarvy::TVlastniBarvy TVyberBarvy::VlastniBarvy()
     for (int I = 0; I < PocetVlastnichBarev; ++I)
         Barvy[size_t(I)] = QColorNaBarvu(customColor(I));
     return Barvy;
+}
+
+void TVyberBarvy::Zobraz(TPokracovani Pokracovani)
+{
+    // Qt's codes, Accepted and Rejected, in the program's.
+    ZobrazModalne(*this, [Pokracovani = std::move(Pokracovani)](int Vysledek) {
+        if (Pokracovani)
+            Pokracovani(Vysledek == QDialog::Accepted ? mrOK : mrCancel);
+    });
 }
 
 void TVyberBarvy::setVisible(bool Viditelny)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platforma/barva.h"
+#include "platforma/modalni.h"
 
 #include <QColorDialog>
 #include <QList>
@@ -38,6 +39,12 @@ public:
     // The custom colour slots of every picker, as 0x00BBGGRR values.
     static void NastavVlastniBarvy(const TVlastniBarvy &Barvy);
     [[nodiscard]] static TVlastniBarvy VlastniBarvy();
+
+    // Shows the picker as every modal window of the program is shown
+    // (ZobrazModalne, platforma/modalni.h). Pokracovani gets mrOK once a
+    // colour has been confirmed (selectedColor()), mrCancel once the picking
+    // has ended any other way.
+    void Zobraz(TPokracovani Pokracovani);
 
     void setVisible(bool Viditelny) override;
 

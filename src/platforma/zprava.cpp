@@ -6,22 +6,11 @@
 
 #include <QApplication>
 
-int ZobrazZpravu(const QString &Titulek, const QString &Text, TTypZpravy Typ, TTlacitka Tlacitka, TTlacitko Vychozi)
-{
-    TOknoZpravy Okno(Titulek, Text, Typ, Tlacitka, Vychozi, QApplication::activeWindow());
-    Okno.exec();
-    return Okno.Vysledek();
-}
+#include <utility>
 
 void ZobrazZpravu(const QString &Titulek, const QString &Text, TTypZpravy Typ, TTlacitka Tlacitka, TTlacitko Vychozi,
                   TPokracovani Pokracovani)
 {
-    if (VnoreneSmycky()) {
-        const int Vysledek = ZobrazZpravu(Titulek, Text, Typ, Tlacitka, Vychozi);
-        if (Pokracovani)
-            Pokracovani(Vysledek);
-        return;
-    }
     auto *Okno = new TOknoZpravy(Titulek, Text, Typ, Tlacitka, Vychozi, QApplication::activeWindow());
     // Deleted once answered. Should its parent be destroyed first, the box goes
     // with it and Pokracovani is dropped unrun.
@@ -31,4 +20,12 @@ void ZobrazZpravu(const QString &Titulek, const QString &Text, TTypZpravy Typ, T
         if (Pokracovani)
             Pokracovani(Vysledek);
     });
+}
+
+int ZobrazZpravuMimoSmycku(const QString &Titulek, const QString &Text, TTypZpravy Typ, TTlacitka Tlacitka,
+                           TTlacitko Vychozi)
+{
+    TOknoZpravy Okno(Titulek, Text, Typ, Tlacitka, Vychozi, QApplication::activeWindow());
+    Okno.exec();
+    return Okno.Vysledek();
 }

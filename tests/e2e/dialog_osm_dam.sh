@@ -10,33 +10,9 @@
 # been written below HOME, the configuration and data directories (Qt's
 # QtProject.conf in particular), the working directory or the runtime
 # directory. Caches go to a directory of their own, which is not checked.
+set -euo pipefail
 source "$(dirname "$0")/spolecne.sh"
 APP=$(realpath "$1")
-
-# Keys through XTEST with every modifier released before and after, so that
-# no step leaves one held down for the next.
-klavesy() {
-    xdotool keyup Alt_L Control_L Shift_L 2>/dev/null || true
-    xdotool key --delay 60 "$@"
-    xdotool keyup Alt_L Control_L Shift_L 2>/dev/null || true
-    sleep 0.2
-}
-
-# Clicks at (x, y) of a window.
-klikni() {
-    xdotool mousemove --sync --window "$1" "$2" "$3" click 1
-    sleep 0.2
-}
-
-# The menus have no accelerators: Alt alone enters the main window's menu bar
-# on its first menu, Right moves to the next one, Down opens it.
-nabidka() {
-    local okno
-    okno=$(e2e_wait_window Ravelka) || e2e_fail "no main window"
-    xdotool windowfocus --sync "$okno" 2>/dev/null || true
-    klavesy Alt_L
-    klavesy "$@"
-}
 
 e2e_start
 # Inside HOME, so that nothing written to either goes unseen.
@@ -50,53 +26,51 @@ e2e_run_app "$E2E_TMP/prace" env LANG=C.UTF-8 LC_ALL=C.UTF-8 LANGUAGE= "$APP"
 
 # An empty working directory may bring the warning that there are no
 # settings; it is shown and closed before the main window exists.
-for _ in $(seq 100); do
-    xdotool search --onlyvisible --name '^(Ravelka|Upozornění)$' >/dev/null 2>&1 && break
-    sleep 0.1
-done
-if xdotool search --onlyvisible --name '^Upozornění$' >/dev/null 2>&1; then
-    e2e_key Upozornění Return
+e2e_until "$E2E_WAIT_S" e2e__window_found '^(Ravelka|Upozornění)$' || e2e_fail "no window titled Ravelka"
+if UPOZORNENI=$(e2e_window '^Upozornění$') && [ -n "$UPOZORNENI" ]; then
+    e2e_wait_idle
+    e2e_press "$UPOZORNENI" Return
 fi
-e2e_wait_window Ravelka >/dev/null || e2e_fail "no window titled Ravelka"
-sleep 0.3
+e2e_wait_main ""
 
 # "Nastavení" → "Upravit..."
-nabidka Right Down Return
+e2e_menu Right Down Return
 DIALOG=$(e2e_wait_window Nastavení) || e2e_fail "no settings dialog"
+e2e_wait_idle
 e2e_geometry "$DIALOG"
 [ "$WW" = 441 ] && [ "$WH" = 206 ] || e2e_fail "the dialog is ${WW}x${WH}, not 441x206"
 
 # The first tab, "Počet"; a click into the list, then 8 typed there.
-klikni "$DIALOG" 20 12
-klikni "$DIALOG" 188 64
-klavesy 8
+e2e_click "$DIALOG" 20 12
+e2e_click "$DIALOG" 188 64
+e2e_type 8
 import -window root "$E2E_TMP/pocet.png"
 
 # The second tab, "Barvy", and the queen colour's "Změnit": green through the
 # HTML field, added to the custom colours, confirmed with Enter.
-klikni "$DIALOG" 80 12
-klikni "$DIALOG" 287 76
-e2e_wait_window "Zvolte barvu dam" >/dev/null || e2e_fail "no colour picker"
-klavesy alt+h ctrl+a
+e2e_click "$DIALOG" 80 12
+e2e_click "$DIALOG" 287 76
+VYBER=$(e2e_wait_window "Zvolte barvu dam") || e2e_fail "no colour picker"
+e2e_press "$VYBER" alt+h ctrl+a
 xdotool type --delay 60 '#00ff00'
-klavesy alt+a
+e2e_type alt+a
 import -window root "$E2E_TMP/vyber.png"
-klavesy Return
+e2e_type Return
 e2e_wait_gone "Zvolte barvu dam" || e2e_fail "the colour picker stayed open"
 import -window root "$E2E_TMP/barvy.png"
 
 # OK has to be clicked: the dialog has no default button.
-klikni "$DIALOG" 275 166
+e2e_click "$DIALOG" 275 166
 e2e_wait_gone Nastavení || e2e_fail "the settings dialog stayed open"
 
 # "Úloha" → "Nová úloha", then "Úloha" → "Najdi další řešení".
-nabidka Down Return
-nabidka Down Down Return
+e2e_menu Down Return
+e2e_menu Down Down Return
 
 # The board: 331 x 219 above the 23-pixel status bar, 8 cells of 41 x 27
 # pixels each way. Black pixels along row 3 and column 3 are the grid lines;
 # green ones are counted per cell (band, column).
-e2e_geometry "$(e2e_wait_window Ravelka)"
+e2e_geometry "$E2E_MAIN"
 PANEL="331x219+$WX+$((WY + WH - 23 - 219))"
 deska() {
     import -window root "$E2E_TMP/deska.png"
@@ -128,21 +102,11 @@ deska() {
         done
     done
 }
-DESKA=""
-for _ in $(seq 25); do
-    if deska; then
-        DESKA=ok
-        break
-    fi
-    sleep 0.2
-done
-[ -n "$DESKA" ] || e2e_fail "the board is not 8 x 8 with the first solution in green: $(cat "$E2E_TMP/deska.txt")"
+# The menu's walk has waited for the program to draw the solution.
+deska || e2e_fail "the board is not 8 x 8 with the first solution in green: $(cat "$E2E_TMP/deska.txt")"
 
 # "Úloha" → "Konec", the last item; Enter answers Yes.
-nabidka Down Up Return
-e2e_key Dotaz Return
-e2e_wait_exit || e2e_fail "the program did not end"
-[ "$E2E_RC" -eq 0 ] || e2e_fail "exit code $E2E_RC: $(cat "$E2E_TMP/app.log")"
+e2e_quit
 
 # 8 queens, green queens (0x0000FF00), black lines, each little-endian. Only
 # a build with the settings file writes one: its name is then in the program.

@@ -6,14 +6,10 @@
 # queen as its _NET_WM_ICON, 48, 32 and 16 pixels as in res/: the settings
 # warning before any main window, the main window, the About box, the
 # settings dialog and the colour picker over it.
+set -euo pipefail
 source "$(dirname "$0")/spolecne.sh"
 APP=$(realpath "$1")
 VELIKOSTI="48 32 16"
-
-klikni() {
-    xdotool mousemove --sync --window "$1" "$2" "$3" click 1
-    sleep 0.3
-}
 
 # The icon of window $1 as the warning's is, the queen; $2 names it.
 stejna_ikona() {
@@ -32,13 +28,13 @@ import -window root "$E2E_TMP/upozorneni.png"
 [ -z "${RAVELKA_SNIMKY:-}" ] || { mkdir -p "$RAVELKA_SNIMKY" && cp "$E2E_TMP/upozorneni.png" "$RAVELKA_SNIMKY/linux-upozorneni.png"; }
 e2e_press "$E2E_WARNING" Return
 e2e_wait_main ""
-sleep 0.5
 stejna_ikona "$E2E_MAIN" "the main window"
 echo "ok: the settings warning and the main window carry the queen"
 
 # "Nápověda" → "O programu..."
 e2e_menu Right Right Down Return
 box=$(e2e_wait_window "O programu") || e2e_fail_app "no About box"
+e2e_wait_idle
 stejna_ikona "$box" "the About box"
 e2e_press "$box" Return
 e2e_wait_gone "O programu" || e2e_fail_app "the About box stayed open"
@@ -46,17 +42,17 @@ e2e_wait_gone "O programu" || e2e_fail_app "the About box stayed open"
 # "Nastavení" → "Upravit...", "Barvy", the queen colour's "Změnit".
 e2e_menu Right Down Return
 dialog=$(e2e_wait_window Nastavení) || e2e_fail_app "no settings dialog"
-sleep 0.3
+e2e_wait_idle
 stejna_ikona "$dialog" "the settings dialog"
-klikni "$dialog" 80 12
-klikni "$dialog" 287 76
+e2e_click "$dialog" 80 12
+e2e_click "$dialog" 287 76
 vyber=$(e2e_wait_window "Zvolte barvu dam") || e2e_fail_app "no colour picker"
-sleep 0.3
+e2e_wait_idle
 stejna_ikona "$vyber" "the colour picker"
 e2e_press "$vyber" Escape
 e2e_wait_gone "Zvolte barvu dam" || e2e_fail_app "the colour picker stayed open"
 # "Storno"
-klikni "$dialog" 367 166
+e2e_click "$dialog" 367 166
 e2e_wait_gone Nastavení || e2e_fail_app "the settings dialog stayed open"
 echo "ok: the About box, the settings dialog and the colour picker carry it too"
 e2e_quit

@@ -10,10 +10,15 @@
                                        channel, fails when the size is missing
 """
 import sys
+import warnings
+
+# Strict, as the shell scripts are: a warning fails the check as an error does.
+warnings.simplefilter("error")
 
 
 def obrazky(cesta):
-    text = open(cesta, encoding="ascii").read()
+    with open(cesta, encoding="ascii") as soubor:
+        text = soubor.read()
     if "=" not in text:
         return []
     cisla = [int(c) for c in text.split("=", 1)[1].replace(",", " ").split()]
@@ -36,7 +41,8 @@ def main():
         print(" ".join(f"{s}x{v}" for s, v, _ in ikony))
         return
     velikost = int(sys.argv[3])
-    rgba = open(sys.argv[4], "rb").read()
+    with open(sys.argv[4], "rb") as soubor:
+        rgba = soubor.read()
     for sirka, vyska, data in ikony:
         if (sirka, vyska) != (velikost, velikost):
             continue

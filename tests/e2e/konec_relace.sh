@@ -12,20 +12,17 @@
 # (ShutdownCancelled) leaves the program running with no box; its later exit
 # asks as ever and, the file being read-only, warns as ever.
 #   konec_relace.sh PROGRAM SESSION-MANAGER
+set -euo pipefail
 source "$(dirname "$0")/spolecne.sh"
 APP=$(realpath "$1")
 SPRAVCE=$(realpath "$2")
 PLATNY=0900000056341200efcdab00
 VYCHOZI=06000000ff00000000000000
 
-# Waits for the line $1 from the session manager.
+# Waits for a line matching $1 from the session manager.
 cekej_na() {
-    local i
-    for i in $(seq 200); do
-        grep -qx "$1" "$E2E_TMP/spravce.log" && return 0
-        sleep 0.05
-    done
-    e2e_fail_app "the session manager did not report $1:"$'\n'"$(cat "$E2E_TMP/spravce.log")"
+    e2e_until "$E2E_WAIT_S" e2e_has_line "$E2E_TMP/spravce.log" "$1" ||
+        e2e_fail_app "the session manager did not report $1:"$'\n'"$(cat "$E2E_TMP/spravce.log")"
 }
 
 # The session manager, and the program from directory $1 as its client.
@@ -33,29 +30,26 @@ spust() {
     rm -f "$E2E_TMP/spravce.in"
     mkfifo "$E2E_TMP/spravce.in"
     "$SPRAVCE" <"$E2E_TMP/spravce.in" >"$E2E_TMP/spravce.log" 2>&1 &
-    E2E_PIDS+=($!)
+    e2e_own $!
     # Held open for writing, so that the manager's input stays open.
     exec 7>"$E2E_TMP/spravce.in"
-    local i
-    for i in $(seq 100); do
-        grep -q '^SESSION_MANAGER=' "$E2E_TMP/spravce.log" && break
-        sleep 0.05
-    done
-    export "$(grep -m1 '^SESSION_MANAGER=' "$E2E_TMP/spravce.log")" ||
+    e2e_until "$E2E_WAIT_S" e2e_has_line "$E2E_TMP/spravce.log" '^SESSION_MANAGER=' ||
         e2e_fail "the session manager did not start: $(cat "$E2E_TMP/spravce.log")"
+    export "$(grep -m1 '^SESSION_MANAGER=' "$E2E_TMP/spravce.log")"
     e2e_run_app "$1" env QT_QPA_PLATFORM=xcb "$APP"
-    cekej_na PRIHLASEN
+    cekej_na '^PRIHLASEN$'
+}
+
+# Whether the program has answered SaveYourself; no box may come meanwhile.
+ulozeno_bez_boxu() {
+    [[ -z $(e2e_window '^(Dotaz|Upozorn)') ]] || e2e_fail_app "a box at the session's end"
+    e2e_has_line "$E2E_TMP/spravce.log" '^ULOZENO'
 }
 
 # Log-off: SaveYourself, Die; no box on the way, the program ended with 0.
 konec_relace() {
     echo konec >&7
-    local i
-    for i in $(seq 100); do
-        [[ -z $(e2e_window '^(Dotaz|Upozorn)') ]] || e2e_fail_app "a box at the session's end"
-        grep -q '^ULOZENO' "$E2E_TMP/spravce.log" && break
-        sleep 0.05
-    done
+    e2e_until "$E2E_WAIT_S" ulozeno_bez_boxu || true
     grep -qx 'ULOZENO 1' "$E2E_TMP/spravce.log" ||
         e2e_fail_app "the program did not report itself saved:"$'\n'"$(cat "$E2E_TMP/spravce.log")"
     e2e_wait_exit || e2e_fail_app "the program outlived the session's end"
@@ -84,10 +78,7 @@ e2e_press "$E2E_WARNING" Return
 e2e_wait_main ""
 # The save fails, and the program says so to its session log only.
 echo konec >&7
-for _ in $(seq 100); do
-    grep -q '^ULOZENO' "$E2E_TMP/spravce.log" && break
-    sleep 0.05
-done
+cekej_na '^ULOZENO'
 e2e_wait_exit || e2e_fail_app "the program outlived the session's end"
 [[ -z $(e2e_window '^(Dotaz|Upozorn)') ]] || e2e_fail_app "a box left open at the session's end"
 [[ $E2E_RC -eq 0 ]] || e2e_fail_app "the program ended with exit code $E2E_RC"
@@ -103,17 +94,14 @@ e2e_wait_warning
 e2e_press "$E2E_WARNING" Return
 e2e_wait_main ""
 echo zrus >&7
-cekej_na ZRUSENO
-sleep 0.5
+cekej_na '^ZRUSENO$'
+# Once the program has done all the cancellation leads to.
+e2e_wait_idle
 e2e_app_running || e2e_fail_app "the program ended although the log-off was cancelled"
 [[ -z $(e2e_window '^(Dotaz|Upozorn)') ]] || e2e_fail_app "a box after the cancelled log-off"
 exec 7>&-
 # Konec, Yes: the exit saves, fails and says so as after any run.
-timeout 10 xdotool windowfocus --sync "$E2E_MAIN" || e2e_fail_app "cannot focus the main window"
-xdotool mousemove --window "$E2E_MAIN" 20 10 click 1
-sleep 0.5
-xdotool key Up Return
-xdotool keyup Up Return
+e2e_menu Down Up Return
 otazka=$(e2e_wait_window Dotaz) || e2e_fail_app "no close question after the cancelled log-off"
 e2e_press "$otazka" Return
 # ASCII only: under a POSIX locale xdotool cannot match the title's "ě".

@@ -6,6 +6,7 @@
 # warns before any main window is mapped and leaves the default damy.conf at
 # exit; the second run starts without a warning; other working directories get,
 # and use, their own file.
+set -euo pipefail
 source "$(dirname "$0")/spolecne.sh"
 APP=$(realpath "$1")
 VYCHOZI=06000000ff00000000000000
@@ -19,12 +20,11 @@ beh_s_upozornenim() {
     [[ -z $(e2e_window '^Upozorn') ]] || e2e_fail_app "the settings warning is still open next to the main window"
 }
 
-# A run that must not warn at all.
+# A run that must not warn at all, on the way to the main window nor once
+# the program rests with it.
 beh_bez_upozorneni() {
     e2e_run_app "$1" "$APP"
     e2e_wait_main ano
-    sleep 1
-    [[ -z $(e2e_window '^Upozorn') ]] || e2e_fail_app "a settings warning next to the main window"
 }
 
 e2e_start

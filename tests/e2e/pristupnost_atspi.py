@@ -11,12 +11,18 @@
 #   pristupnost_atspi.py --strom    print the accessible tree of the program
 #   pristupnost_atspi.py --stiskni ROLE NAME   press one control (role as a
 #                                              number) and return
+import os
 import subprocess
 import sys
 import time
+import warnings
 
 import pyatspi
 from gi.repository import Atspi, GLib
+
+# Strict, as the shell scripts are: a warning fails the test as an error does.
+# Set after the imports, which gi's own importer warns of.
+warnings.simplefilter("error")
 
 PRVNI_RESENI = ("Řešení: v 1. řadě dáma ve 2. sloupci, ve 2. řadě dáma ve 4. sloupci, "
                 "ve 3. řadě dáma v 6. sloupci, ve 4. řadě dáma v 1. sloupci, "
@@ -37,12 +43,51 @@ def selhani(zprava):
 
 
 def obslouzit(sekund):
-    """Lets events arrive for a while."""
+    """Handles the events that arrive for up to sekund seconds; the pause
+    between two looks of a wait."""
     kontext = GLib.MainContext.default()
     konec = time.monotonic() + sekund
     while time.monotonic() < konec:
         if not kontext.iteration(False):
             time.sleep(0.01)
+
+
+def spi(pid):
+    """Whether every thread of process pid sleeps (or the process is gone)."""
+    try:
+        vlakna = os.listdir("/proc/%d/task" % pid)
+    except OSError:
+        return True
+    for vlakno in vlakna:
+        try:
+            with open("/proc/%d/task/%s/stat" % (pid, vlakno)) as soubor:
+                stav = soubor.read().rsplit(")", 1)[1].split()[0]
+        except (OSError, IndexError):
+            continue
+        if stav not in "SZI":
+            return False
+    return True
+
+
+def klid(limit=15.0):
+    """Waits until the program, the accessibility bus and the registry (the
+    PIDs in RAVELKA_KLID_PIDS) sleep at three looks in a row, then handles
+    every event that has come: all they were to send on what was done before
+    has been sent and heard. One look reads the threads one after another and
+    may miss a wake-up passed between two of them; three in a row do not."""
+    pids = [int(p) for p in os.environ["RAVELKA_KLID_PIDS"].split()]
+    kontext = GLib.MainContext.default()
+    konec = time.monotonic() + limit
+    v_rade = 0
+    while v_rade < 3:
+        if time.monotonic() > konec:
+            selhani("the program and the accessibility bus did not come to rest")
+        while kontext.iteration(False):
+            pass
+        v_rade = v_rade + 1 if all(spi(p) for p in pids) else 0
+        obslouzit(0.02)
+    while kontext.iteration(False):
+        pass
 
 
 def cekej(podminka, popis, limit=15.0):
@@ -182,9 +227,9 @@ def hlavni():
             zmeny.append(udalost.source.description)
 
     pyatspi.Registry.registerEventListener(pri_zmene, "object:property-change:accessible-description")
-    # The program learns of a new listener through the registry, a moment
-    # later; until then it sends no such events.
-    obslouzit(1.0)
+    # The program learns of a new listener through the registry, and until
+    # then sends no such events: the registry tells it at once, and it asks.
+    klid()
 
     okno = cekej(okno_programu, "the frame Ravelka")
     print("ok: frame 'Ravelka' found")
@@ -214,7 +259,8 @@ def hlavni():
         selhani("'Najdi další řešení' is enabled before a task")
     stiskni(nova)
     cekej(lambda: ma_stav(dalsi, pyatspi.STATE_ENABLED), "'Najdi další řešení' enabled")
-    obslouzit(0.3)
+    # Whatever the new task and the repaint after it send has come by now.
+    klid()
     if zmeny:
         selhani("a new task changed the description of the empty board: %r" % zmeny)
     stiskni(dalsi)
@@ -274,7 +320,7 @@ def hlavni():
             fokusy.append((udalost.source.getRole(), udalost.source.name))
 
     pyatspi.Registry.registerEventListener(pri_fokusu, "object:state-changed:focused")
-    obslouzit(1.0)
+    klid()
     stiskni(najdi(dialog, pyatspi.ROLE_PAGE_TAB, "Počet"))
     cekej(lambda: ma_stav(seznam, pyatspi.STATE_SHOWING), "the page Počet shown")
     cekej(lambda: fokusy and fokusy[-1] == (pyatspi.ROLE_PAGE_TAB, "Počet"), "the focus on the tab Počet")

@@ -6,6 +6,7 @@
 # pyatspi), on a private session bus with its own accessibility bus and
 # registry: see pristupnost_atspi.py. The program must then end with exit
 # code 0.
+set -euo pipefail
 source "$(dirname "$0")/spolecne.sh"
 APP=$(realpath "$1")
 KLIENT="$(dirname "$(realpath "$0")")/pristupnost_atspi.py"
@@ -18,9 +19,10 @@ printf '\x06\x00\x00\x00\xff\x00\x00\x00\x12\x34\x56\x00' >"$E2E_TMP/prace/damy.
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 e2e_run_app "$E2E_TMP/prace" env LANG=C.UTF-8 LC_ALL=C.UTF-8 LANGUAGE= "$APP"
 e2e_wait_window Ravelka >/dev/null || e2e_fail "no window titled Ravelka: $(cat "$E2E_TMP/app.log")"
 
-/usr/bin/python3 "$KLIENT" &
+# What the client waits on to rest before it looks for what did not happen.
+RAVELKA_KLID_PIDS="$E2E_APP_PID ${E2E_ATSPI_PIDS[*]}" /usr/bin/python3 "$KLIENT" &
 KLIENT_PID=$!
-E2E_PIDS+=("$KLIENT_PID")
+e2e_own "$KLIENT_PID"
 KLIENT_RC=0
 wait "$KLIENT_PID" || KLIENT_RC=$?
 if [ "$KLIENT_RC" -ne 0 ]; then

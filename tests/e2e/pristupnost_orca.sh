@@ -12,6 +12,7 @@
 # Orca refuses to start beside another Orca of the same user, and this test
 # never stops one: it skips (exit code 77) when one runs that is not its own,
 # and waits for a lock while another run of this test has one going.
+set -euo pipefail
 source "$(dirname "$0")/spolecne.sh"
 APP=$(realpath "$1")
 KLIENT="$(dirname "$(realpath "$0")")/pristupnost_atspi.py"
@@ -70,56 +71,37 @@ GenericLanguage "en" "en" "utf-8"
 EOF
 export SPEECHD_ADDRESS="unix_socket:$XDG_RUNTIME_DIR/speechd.sock"
 speech-dispatcher -s -t 0 -C "$SD" -S "$XDG_RUNTIME_DIR/speechd.sock" -L "$SD/log" >"$SD/out.log" 2>&1 &
-E2E_PIDS+=($!)
-for i in $(seq 100); do
-    [ -S "$XDG_RUNTIME_DIR/speechd.sock" ] && break
-    sleep 0.05
-done
-[ -S "$XDG_RUNTIME_DIR/speechd.sock" ] || e2e_fail "speech-dispatcher did not start: $(cat "$SD/out.log")"
+e2e_own $!
+e2e_until "$E2E_WAIT_S" test -S "$XDG_RUNTIME_DIR/speechd.sock" ||
+    e2e_fail "speech-dispatcher did not start: $(cat "$SD/out.log")"
 
 # --- The capture.
 
 # The utterances as lines: RS ends each; the module's stray backslashes go.
 zaznam_radky() { sed -e 's/\\\([$`]\)/\1/g' "$ZAZNAM" | tr '\n\036' ' \n'; }
 pocet_zaznamu() { tr -cd '\036' <"$ZAZNAM" | wc -c; }
-# Waits until Orca has been silent for 0.8 s (at most 10 s).
-ticho() {
-    local predtim ted i tichych=0
-    predtim=$(stat -c %s "$ZAZNAM")
-    for i in $(seq 100); do
-        sleep 0.1
-        ted=$(stat -c %s "$ZAZNAM")
-        if [ "$ted" = "$predtim" ]; then
-            tichych=$((tichych + 1))
-            [ "$tichych" -ge 8 ] && return 0
-        else
-            tichych=0
-            predtim=$ted
-        fi
-    done
-}
-# Marks where the next step starts; the step before has waited for silence.
+# Marks where the next step starts; the step before has waited until Orca,
+# the program and everything between them rest, so all is said.
 ZNACKA=0
 znacka() { ZNACKA=$(pocet_zaznamu); }
 # What Orca said since the mark, one utterance a line.
 od_znacky() { zaznam_radky | tail -n +$((ZNACKA + 1)); }
 # How many utterances since the mark contain $1.
 kolikrat() { od_znacky | grep -cF -- "$1" || true; }
+# Whether an utterance since the mark contains $1.
+reklo() { od_znacky | grep -qF -- "$1"; }
 
 CHYBY=()
 TABULKA=()
 chyba() { echo "FAIL: $KROK: $*" >&2; CHYBY+=("$KROK: $*"); }
-# Waits for the step to fall silent and adds what was said to the table.
-# Pass a text that is to come, to wait for it first (up to 10 s).
+# Waits until all of the step is said and adds it to the table. Pass a text
+# that is to come, to wait for it first.
 zapis() {
-    local cekat=${1:-} i
+    local cekat=${1:-}
     if [ -n "$cekat" ]; then
-        for i in $(seq 100); do
-            od_znacky | grep -qF -- "$cekat" && break
-            sleep 0.1
-        done
+        e2e_until "$E2E_WAIT_S" reklo "$cekat" || true
     fi
-    ticho
+    e2e_wait_idle
     local reklo
     reklo=$(od_znacky | sed 's/ *$//' | paste -sd '|' | sed 's/|/ | /g')
     TABULKA+=("$KROK	$reklo")
@@ -133,52 +115,23 @@ rekne() {
 }
 nerekne() { rekne 0 "$1"; }
 
-# --- Keys, as a user types them.
+# --- Keys and the mouse, as a user uses them; each waits until the program
+# and Orca have done all it leads to.
 
-# One key, then time for the program to take it and Orca to hear of it.
-klavesa() {
-    xdotool key --clearmodifiers "$1"
-    sleep 0.4
-}
-# Alt alone puts the menu bar into keyboard mode; Qt needs the press and the
-# release as two events.
-alt() {
-    xdotool keydown Alt_L
-    sleep 0.15
-    xdotool keyup Alt_L
-    sleep 0.3
-}
-# A tool button by its icon's colour. The pointer leaves first: a move to
-# where it already is would wait for a motion that never comes.
-ikona() {
-    xdotool mousemove 0 0
-    e2e_click_icon "$E2E_MAIN" "$@"
-}
-focus_okna() { timeout 10 xdotool windowfocus --sync "$1" || e2e_fail_app "cannot focus window $1"; }
-
-# "Úloha" → "Najdi další řešení" from the keyboard: Alt, then Down opens the
-# menu on its first item.
-dalsi_z_nabidky() {
-    focus_okna "$E2E_MAIN"
-    alt
-    klavesa Down
-    klavesa Down
-    sleep 0.3
-    klavesa Return
-}
+# A tool button by its icon's colour.
+ikona() { e2e_click_icon "$E2E_MAIN" "$@"; }
 
 # --- Orca, then the program.
 
 "${CESKY[@]}" orca --debug-file "$E2E_TMP/orca-debug.log" >"$E2E_TMP/orca.log" 2>&1 &
 ORCA_PID=$!
-E2E_PIDS+=("$ORCA_PID")
-for i in $(seq 150); do
-    [ "$(pocet_zaznamu)" -gt 0 ] && break
+e2e_own "$ORCA_PID"
+orca_mluvi() {
     kill -0 "$ORCA_PID" 2>/dev/null || e2e_fail "Orca ended: $(cat "$E2E_TMP/orca.log")"
-    sleep 0.1
-done
-[ "$(pocet_zaznamu)" -gt 0 ] || e2e_fail "Orca said nothing within 15 s: $(cat "$E2E_TMP/orca.log")"
-ticho
+    [ "$(pocet_zaznamu)" -gt 0 ]
+}
+e2e_until "$E2E_WAIT_S" orca_mluvi || e2e_fail "Orca said nothing within $E2E_WAIT_S s: $(cat "$E2E_TMP/orca.log")"
+e2e_wait_idle
 znacka
 
 # 6 queens, red queens, black lines.
@@ -227,9 +180,10 @@ znacka
 zapis "${RESENI[1]}"
 rekne 1 "${RESENI[1]}"
 
+# "Úloha" → "Najdi další řešení": Down opens the menu on its first item.
 KROK="Najdi další řešení, nabídka z klávesnice"
 znacka
-dalsi_z_nabidky
+e2e_menu Down Down Return
 zapis "${RESENI[2]}"
 rekne 1 "${RESENI[2]}"
 
@@ -244,7 +198,7 @@ rekne 1 "${RESENI[3]}"
 # flight while the box activates; Orca may then say the box's button alone.)
 KROK="Další řešení neexistují, nabídka z klávesnice"
 znacka
-dalsi_z_nabidky
+e2e_menu Down Down Return
 zapis "OK tlačítko"
 rekne 1 "Další řešení neexistují"
 nerekne "Prázdná šachovnice"
@@ -267,12 +221,7 @@ rekne 1 "${RESENI[0]}"
 
 KROK="Upravit..., nabídka z klávesnice"
 znacka
-focus_okna "$E2E_MAIN"
-alt
-klavesa Right
-klavesa Down
-sleep 0.3
-klavesa Return
+e2e_menu Right Down Return
 zapis "Nastavení"
 DIALOG=$(e2e_window '^Nastavení$')
 [ -n "$DIALOG" ] || e2e_fail_app "no dialog Nastavení"
@@ -280,53 +229,50 @@ rekne 1 "Barvy"
 
 KROK="Tab na Změnit (dámy)"
 znacka
-klavesa Tab
+e2e_type Tab
 zapis "Změnit"
 rekne 1 "Změnit barvu dam, nyní červená"
 nerekne "vrstvený panel"
 
 KROK="Tab na Změnit (čáry)"
 znacka
-klavesa Tab
+e2e_type Tab
 zapis "Změnit"
 rekne 1 "Změnit barvu čar, nyní černá"
 
 KROK="Shift+Tab dvakrát na záložky, Left na Počet"
 znacka
-klavesa shift+Tab
-klavesa shift+Tab
-klavesa Left
+e2e_type shift+Tab shift+Tab Left
 zapis "Počet"
 rekne 1 "Počet"
 
 KROK="Tab na seznam"
 znacka
-klavesa Tab
+e2e_type Tab
 zapis "Určete počet dam"
 nerekne "vrstvený panel"
 od_znacky | grep -qx '6\.\? *' || chyba "the list's selected count 6 is not said"
 
 KROK="Down Down v seznamu"
 znacka
-klavesa Down
-klavesa Down
+e2e_type Down Down
 zapis "8"
 
 KROK="Enter v seznamu"
 znacka
-klavesa Return
+e2e_type Return
 zapis
 [ -n "$(e2e_window '^Nastavení$')" ] || chyba "Enter in the list closed the dialog"
 
 KROK="Tab na OK"
 znacka
-klavesa Tab
+e2e_type Tab
 zapis "OK"
 rekne 1 "OK"
 
 KROK="Enter na OK"
 znacka
-klavesa Return
+e2e_type Return
 zapis "Prázdná šachovnice 8 × 8"
 e2e_wait_gone "Nastavení" || chyba "Enter on OK did not close the dialog"
 rekne 1 "Prázdná šachovnice 8 × 8"
@@ -338,6 +284,7 @@ e2e_quit
     || e2e_fail "damy.conf holds $(e2e_bytes "$E2E_TMP/prace/damy.conf")"
 # Orca takes its time to end on SIGTERM, which the clean-up would send.
 kill -KILL "$ORCA_PID" 2>/dev/null || true
+wait "$ORCA_PID" 2>/dev/null || true
 
 echo
 echo "What Orca said, step by step:"

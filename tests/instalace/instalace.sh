@@ -10,6 +10,9 @@ build=$1
 verze=$2
 id=$3
 
+# For e2e_wait_idle; the clean-up below is this script's own.
+source "$(dirname "$0")/../e2e/spolecne.sh"
+
 tmp=$(mktemp -d)
 pid=""
 uklid() {
@@ -109,10 +112,10 @@ fi
 
 # spust <what> <directory> [VAR=value...] <command>: starts the command in
 # the directory, on the offscreen platform and without XDG_CONFIG_HOME unless
-# given. Still running after a second and a half, it has to end in order on
-# the test's signal, not of its own accord or by a crash; the signal comes
-# while the load warning waits, if there is one, and the settings are saved as
-# after any close. The offscreen platform's own note is no fault of the
+# given. Come to rest, it has to be running still and end in order on the
+# test's signal, not of its own accord or by a crash; the signal comes while
+# the load warning waits, if there is one, and the settings are saved as after
+# any close. The offscreen platform's own note is no fault of the
 # program; anything else it says (a missing plugin, resource or library) is.
 mkdir "$tmp/runtime"
 chmod 700 "$tmp/runtime"
@@ -124,17 +127,15 @@ spust() {
     log=$tmp/beh-$behu.log
     (cd "$adresar" && exec env -u XDG_CONFIG_HOME QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$tmp/runtime" "$@") >"$log" 2>&1 &
     pid=$!
-    for _ in $(seq 15); do
-        sleep 0.1
-        kill -0 "$pid" 2>/dev/null || break
-    done
+    # At rest, all its threads asleep: up and waiting for the user (or gone).
+    e2e_wait_idle
     if kill -0 "$pid" 2>/dev/null; then
         kill -TERM "$pid"
         wait "$pid" || kod=$?
         [ "$kod" -eq 0 ] || chyba "$co: after SIGTERM the program ended with $kod"
     else
         wait "$pid" || kod=$?
-        chyba "$co: the program ended by itself within 1.5 s, status $kod"
+        chyba "$co: the program ended by itself before it came to rest, status $kod"
     fi
     pid=""
     if grep -v -x 'This plugin does not support propagateSizeHints()' "$log" >"$log.jine"; then

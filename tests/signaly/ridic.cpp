@@ -3,8 +3,8 @@
 //
 // Linked with the real entry for the signal test. Prints "PRIPRAVEN" on
 // standard output once the main window is up (and, with RIDIC_POCTY set, three
-// 15-queen counts run; with RIDIC_DIALOG set, "DIALOG" first from inside the
-// open settings dialog), "ZNICENO" when the main window is destroyed, and
+// 15-queen counts run; with RIDIC_DIALOG set, "DIALOG" first while the
+// settings dialog is open), "ZNICENO" when the main window is destroyed, and
 // "OKNO <title>" on standard error for every message box, answering it.
 #include "hra.h"
 #include "nastaveni.h"
@@ -43,7 +43,7 @@ void Hraj()
                          std::fflush(stdout);
                      };
                      if (qEnvironmentVariableIsSet("RIDIC_DIALOG")) {
-                         // Reported from inside the settings dialog's modal loop.
+                         // Reported while the settings dialog is open.
                          QTimer::singleShot(50, OknoProgramu, [Pripraven] {
                              if (QApplication::activeModalWidget() != nullptr)
                                  std::fputs("DIALOG\n", stdout);

@@ -35,7 +35,7 @@ private slots:
             QTest::addRow("%s", Jmeno) << Signal << false << false << false;
             QTest::addRow("%s, běží tři počty", Jmeno) << Signal << true << false << false;
         }
-        // A modal loop ends too; the dialog's values are not taken.
+        // The open dialog ends with the run; its values are not taken.
         QTest::addRow("SIGTERM, otevřený dialog nastavení") << SIGTERM << false << true << false;
         QTest::addRow("SIGTERM, uložení selže") << SIGTERM << false << false << true;
     }
@@ -68,8 +68,12 @@ private slots:
         QProcessEnvironment Prostredi = QProcessEnvironment::systemEnvironment();
         Prostredi.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         Prostredi.insert(QStringLiteral("HOME"), Adresar.path());
-        if (Pocty)
+        if (Pocty) {
             Prostredi.insert(QStringLiteral("RIDIC_POCTY"), QStringLiteral("1"));
+            // A file never made: the counts hold their ends until the signal
+            // ends the program, however fast they are.
+            Prostredi.insert(QStringLiteral("RAVELKA_TEST_POCTY_CEKAJI_NA"), Adresar.filePath(QStringLiteral("nikdy")));
+        }
         if (Dialog)
             Prostredi.insert(QStringLiteral("RIDIC_DIALOG"), QStringLiteral("1"));
         Program.setProcessEnvironment(Prostredi);

@@ -21,6 +21,34 @@ class ChybaProhlizece(RuntimeError):
     pass
 
 
+# Before any script of each page: keeps count of what the page has due, the
+# timeouts of up to a frame and the animation frames it requests, as Qt's
+# event loop and its drawing do. Longer timeouts (a blinking cursor, a
+# tooltip) are something else to come, not work in hand.
+SLEDUJ_CEKAJICI = '''(() => {
+    const Ceka = new Set();
+    const Okno = window;
+    const [Casovac, ZrusCasovac, Snimek, ZrusSnimek] = [Okno.setTimeout, Okno.clearTimeout,
+        Okno.requestAnimationFrame, Okno.cancelAnimationFrame];
+    Okno.setTimeout = function (Funkce, Ms, ...Dalsi) {
+        if (typeof Funkce !== 'function' || Ms > 16)
+            return Casovac.call(Okno, Funkce, Ms, ...Dalsi);
+        const Id = Casovac.call(Okno, (...A) => { Ceka.delete('c' + Id); Funkce(...A); }, Ms, ...Dalsi);
+        Ceka.add('c' + Id);
+        return Id;
+    };
+    Okno.clearTimeout = Id => { Ceka.delete('c' + Id); ZrusCasovac.call(Okno, Id); };
+    Okno.requestAnimationFrame = Funkce => {
+        const Id = Snimek.call(Okno, Cas => { Ceka.delete('s' + Id); Funkce(Cas); });
+        Ceka.add('s' + Id);
+        return Id;
+    };
+    Okno.cancelAnimationFrame = Id => { Ceka.delete('s' + Id); ZrusSnimek.call(Okno, Id); };
+    Okno.ravelkaTestNicNeceka = () => Ceka.size === 0;
+    Okno.ravelkaTestDalsiSnimek = () => new Promise(Hotovo => Snimek.call(Okno, () => Hotovo(true)));
+})();'''
+
+
 class WebSocket:
     """Client side of one WebSocket connection: sends masked text frames,
     reads text frames (fragments joined), answers pings."""
@@ -199,23 +227,40 @@ class Prohlizec:
     def _pripoj(self):
         soubor = os.path.join(self.slozka, 'DevToolsActivePort')
         konec = time.monotonic() + 60
-        while not os.path.exists(soubor) or os.path.getsize(soubor) == 0:
+        # Two lines, the port and the page's path, the second written last.
+        while len(self._radky(soubor)) < 2:
             if self.proces.poll() is not None or time.monotonic() > konec:
                 raise ChybaProhlizece('chromium did not start: ' + self.log())
-            time.sleep(0.1)
-        time.sleep(0.1)
-        port = open(soubor).read().split()[0]
-        cile = json.load(urllib.request.urlopen(f'http://127.0.0.1:{port}/json/list', timeout=30))
+            time.sleep(0.05)
+        port = self._radky(soubor)[0]
+        with urllib.request.urlopen(f'http://127.0.0.1:{port}/json/list', timeout=30) as odpoved:
+            cile = json.load(odpoved)
         stranka = next(c for c in cile if c['type'] == 'page')
         self.ws = WebSocket(stranka['webSocketDebuggerUrl'])
         self.prikaz('Page.enable')
         self.prikaz('Runtime.enable')
         self.prikaz('Emulation.setDeviceMetricsOverride', width=self.sirka, height=self.vyska, deviceScaleFactor=1, mobile=False)
+        self.prikaz('Page.addScriptToEvaluateOnNewDocument', source=SLEDUJ_CEKAJICI)
+
+    @staticmethod
+    def _radky(soubor):
+        try:
+            with open(soubor) as obsah:
+                return [r for r in obsah.read().split('\n') if r]
+        except OSError:
+            return []
+
+    def prostredi(self, promenne):
+        """The program's environment variables in every page opened from now
+        on, the page's loader passing them on (web/index.html)."""
+        self.prikaz('Page.addScriptToEvaluateOnNewDocument',
+                    source='window.ravelkaProstredi = ' + json.dumps(promenne) + ';')
 
     def log(self):
         self.vystup.flush()
         try:
-            return open(os.path.join(self.slozka, 'chromium.log'), errors='replace').read()[-3000:]
+            with open(os.path.join(self.slozka, 'chromium.log'), errors='replace') as soubor:
+                return soubor.read()[-3000:]
         except OSError:
             return ''
 
@@ -267,15 +312,23 @@ class Prohlizec:
                 self._zpracuj(json.loads(text))
                 text = self.ws.prijmi(0)
 
+    def klid(self, cas=60):
+        """Waits until the page has nothing due, at two looks with a frame
+        drawn between them: all that the input before led to has been done,
+        and the screen shows it."""
+        self.cekej(lambda: self.js('window.ravelkaTestNicNeceka()') and self.js('window.ravelkaTestDalsiSnimek()')
+                   and self.js('window.ravelkaTestNicNeceka()'), cas=cas, popis='the page to come to rest')
+
     def snimek(self):
         data = self.prikaz('Page.captureScreenshot', format='png')['data']
         return Obrazek(base64.b64decode(data))
 
     def klik(self, x, y, tlacitko='left'):
+        # Each returns once the page has handled the event, and Qt takes a
+        # mouse event at once: no wait between them.
         for typ in ('mouseMoved', 'mousePressed', 'mouseReleased'):
             self.prikaz('Input.dispatchMouseEvent', type=typ, x=x, y=y, button=tlacitko,
                         buttons=0 if typ == 'mouseMoved' else 1, clickCount=1)
-            time.sleep(0.03)
 
     KLAVESY = {
         'Enter': ('Enter', 'Enter', 13, '\r'),

@@ -19,6 +19,10 @@ import shutil
 import subprocess
 import sys
 import time
+import warnings
+
+# Strict, as the shell scripts are: a warning fails the test as an error does.
+warnings.simplefilter('error')
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from prohlizec import ChybaProhlizece, Prohlizec  # noqa: E402
@@ -50,6 +54,9 @@ NEJMENSI_POCET = 4
 DIALOG_TITULEK_VLEVO, DIALOG_TITULEK_NAHORE = 828, 232
 AKTIVNI_TITULEK = (48, 140, 198)
 NEAKTIVNI_TITULEK = (159, 159, 159)
+# A box before the main window lies over the middle of the page's ground.
+STRED = (600, 425)
+POZADI = (51, 51, 51)
 
 CERVENA = (255, 0, 0)
 MODRA = (0, 0, 255)
@@ -58,8 +65,12 @@ BILA = (255, 255, 255)
 
 VAROVANI = 'Upozornění: Nepodařilo se načíst nastavení,\npoužiji výchozí'
 VYSLEDEK_6 = 'Celkový počet řešení: Úloha 6 dam má 4 řešení \na bylo třeba 894 pokusů o umístění dámy'
-# Several at once take long enough for a window to be opened meanwhile.
+# Several at once, each held at its end until the test lets them all go.
 POCTU = 3
+# The program's test seam: each count holds its end until this file exists in
+# its file system (src/platforma/vlakno.cpp).
+PUSTIT = '/tmp/pustit-pocty'
+
 VYSLEDEK_15 = 'Celkový počet řešení: Úloha 15 dam má 2279184 řešení \na bylo třeba 2532748320 pokusů o umístění dámy'
 DOTAZ = 'Dotaz: Opravdu chceš skončit?'
 # Every box said, in order, also those said while others are open.
@@ -131,8 +142,8 @@ class Stranka:
             self.snimek()
             self.selhani(f'no box {text!r}; the last one said {self.oznameni()!r}')
         kdy = time.monotonic()
-        # Drawn once it is said; the next frame has it on the canvas.
-        time.sleep(0.3)
+        # Said as it is shown; active and drawn once the page rests.
+        self.p.klid()
         return kdy
 
     def vymaz_oznameni(self):
@@ -141,15 +152,24 @@ class Stranka:
     def odpovez(self, klavesa='Enter'):
         self.vymaz_oznameni()
         self.p.klavesa(klavesa)
-        time.sleep(0.4)
+        self.p.klid()
 
-    def klik(self, misto, pockej=0.4):
+    def klik(self, misto):
         self.p.klik(*misto)
-        time.sleep(pockej)
+        self.p.klid()
 
-    def menu(self, nabidka, polozka, pockej=0.5):
-        self.klik(nabidka, pockej)
-        self.klik(polozka, pockej + 0.1)
+    def menu(self, nabidka, polozka):
+        self.klik(nabidka)
+        self.klik(polozka)
+
+    def pust_pocty(self):
+        """Lets every count held at its end, and every one to come, end."""
+        self.p.js(f'window.ravelka.nacteni.module().FS_createDataFile("{os.path.dirname(PUSTIT)}", '
+                  f'"{os.path.basename(PUSTIT)}", "", true, true); true')
+
+    def zadrz_pocty(self):
+        """Holds the counts to come at their ends again."""
+        self.p.js(f'window.ravelka.nacteni.module().FS_unlink("{PUSTIT}"); true')
 
     def sachovnice(self):
         """The board's geometry on the screen: left, top, cell width and height."""
@@ -172,7 +192,36 @@ class Stranka:
             self.selhani('no horizontal line of the board')
         return obr, horni, delta_x, vodorovne[0] - horni, svisle, vodorovne
 
+    def dokud(self, kontrola, *argumenty, cas=60):
+        """Repeats the check kontrola (one that fails by selhani) until it
+        passes; at the deadline its failure is the test's. For what the page
+        is to show: the program may get there through its storage or its
+        threads, which the page's rest (klid) does not wait for."""
+        konec = time.monotonic() + cas
+        while True:
+            self.p.klid()
+            try:
+                return kontrola(*argumenty)
+            except Selhani:
+                if time.monotonic() > konec:
+                    raise
+
+    def over_pixel(self, misto, barva, tolerance, text, je=True):
+        """Waits until the pixel at misto is (je) or is not of colour barva."""
+        def kontrola():
+            if blizko(self.snimek().pixel(*misto), barva, tolerance) != je:
+                self.selhani(f'{text} (pixel {misto} is {self.posledni.pixel(*misto)})')
+        self.dokud(kontrola)
+
     def over_mrizku(self, n, barva=CERNA):
+        """Waits for the board of n × n with grid lines of colour barva."""
+        return self.dokud(self._mrizka, n, barva)
+
+    def over_damy(self, reseni, barva):
+        """Waits for the queens of reseni in colour barva, and none elsewhere."""
+        self.dokud(self._damy, reseni, barva)
+
+    def _mrizka(self, n, barva):
         obr, horni, dx, dy, svisle, vodorovne = self.sachovnice()
         if svisle != [dx * i for i in range(1, n)]:
             self.selhani(f'vertical lines at {svisle}, not {n} columns of {dx}')
@@ -182,10 +231,9 @@ class Stranka:
             self.selhani(f'grid line colour {obr.pixel(dx, horni + dy // 2)}, not {barva}')
         return obr, horni, dx, dy
 
-    def over_damy(self, reseni, barva):
-        """The queens of reseni in colour barva, and none elsewhere."""
+    def _damy(self, reseni, barva):
         n = len(reseni)
-        obr, horni, dx, dy = self.over_mrizku(n)
+        obr, horni, dx, dy = self._mrizka(n, CERNA)
         for k, sloupec in enumerate(reseni):
             for c in range(n):
                 x = dx * c + 5
@@ -218,23 +266,42 @@ class Stranka:
         except ChybaProhlizece:
             self.selhani(f'IndexedDB holds {self.idb_soubor()}, not {bajty}')
 
-    def zadny_box(self, cas=2.0):
-        """No message box appears within cas seconds."""
-        konec = time.monotonic() + cas
-        while time.monotonic() < konec:
+    def zadny_box(self):
+        """No message box has been said since the last answer, once the page
+        has done all it had to."""
+        self.p.klid()
+        if self.oznameni():
+            self.snimek()
+            self.selhani('unexpected box: ' + self.oznameni())
+
+    def cekej_na_okno(self, n):
+        """Waits for the main window's board of n × n after a start, failing
+        at once on a message box: one would come before the window."""
+        konec = time.monotonic() + 90
+        while True:
             if self.oznameni():
                 self.snimek()
                 self.selhani('unexpected box: ' + self.oznameni())
-            time.sleep(0.1)
+            try:
+                self.p.klid()
+                self._mrizka(n, CERNA)
+                return
+            except Selhani:
+                if time.monotonic() > konec:
+                    raise
+
+    def otevri_dialog(self):
+        """"Nastavení" → "Upravit...", and waits for the dialog, active."""
+        self.menu(MENU_NASTAVENI, POLOZKA_UPRAVIT)
+        self.over_pixel(DIALOG_TITULEK, AKTIVNI_TITULEK, 12, 'the dialog did not open')
 
     def nastav_pocet(self, n):
         """Through the dialog's list, from 6: n queens, then OK."""
-        self.menu(MENU_NASTAVENI, POLOZKA_UPRAVIT)
+        self.otevri_dialog()
         self.klik(DIALOG_STRANA_POCET)
         self.klik(DIALOG_SEZNAM)
         for _ in range(n - 6):
             self.p.klavesa('Down')
-            time.sleep(0.05)
         self.klik(DIALOG_OK)
 
 
@@ -243,6 +310,8 @@ def pripad_prvni_navsteva(s):
     solutions drawn one after another, a count's result."""
     otevreno = s.otevri()
     doba = s.cekej_zpravu(VAROVANI) - otevreno
+    # The box drawn in the middle, over the page's dark ground.
+    s.over_pixel(STRED, POZADI, 24, 'the warning is not drawn', je=False)
     obr = s.snimek()
     # Nothing but the box yet: no board behind it.
     if blizko(obr.pixel(100, 50), CERNA, 40) or blizko(obr.pixel(213, 300), CERNA, 40):
@@ -252,19 +321,32 @@ def pripad_prvni_navsteva(s):
     s.over_mrizku(6)
     s.klik(TLACITKO_NOVA)
     s.over_mrizku(6)
-    s.klik(TLACITKO_DALSI, 0.6)
+    s.klik(TLACITKO_DALSI)
     s.over_damy(RESENI_6[0], CERVENA)
-    s.klik(TLACITKO_DALSI, 0.6)
+    s.klik(TLACITKO_DALSI)
     s.over_damy(RESENI_6[1], CERVENA)
     s.klik(TLACITKO_POCET)
     s.cekej_zpravu(VYSLEDEK_6)
     s.odpovez()
-    # The box is gone and the board with it is back.
+    # The box is gone and the board with it is back, and no box follows.
     s.over_damy(RESENI_6[1], CERVENA)
-    s.zadny_box(1.0)
+    s.zadny_box()
     # The defaults taken after the warning are stored at once, and stepping
     # or counting changes nothing.
     s.cekej_idb([6, 0, 0, 0, 255, 0, 0, 0, 0, 0, 0, 0])
+
+
+def modry_vzorek(s):
+    """Waits for the colour picker over the dialog; returns where its basic
+    colours hold pure blue."""
+    def vzorek():
+        obr = s.snimek()
+        misto = next(((x, y) for y in range(60, obr.vyska - 40, 2) for x in range(0, obr.sirka, 2)
+                      if obr.pixel(x, y) == MODRA), None)
+        if misto is None:
+            s.selhani('no colour picker with a blue swatch')
+        return misto
+    return s.dokud(vzorek)
 
 
 def pripad_barvy(s):
@@ -273,38 +355,33 @@ def pripad_barvy(s):
     s.otevri()
     s.cekej_zpravu(VAROVANI)
     s.odpovez()
+    # The main window comes once the defaults are stored.
+    s.over_mrizku(6)
     s.klik(TLACITKO_NOVA)
-    s.klik(TLACITKO_DALSI, 0.6)
+    s.klik(TLACITKO_DALSI)
     s.over_damy(RESENI_6[0], CERVENA)
-    s.menu(MENU_NASTAVENI, POLOZKA_UPRAVIT)
+    s.otevri_dialog()
     s.klik(DIALOG_STRANA_BARVY)
-    if not blizko(s.snimek().pixel(*DIALOG_SWATCH_DAM), CERVENA, 10):
-        s.selhani('the dialog does not show the red queen colour')
-    s.klik(DIALOG_ZMENIT_DAM, 1.0)
-    # The picker over the dialog: its basic colours hold pure blue.
-    obr = s.snimek()
-    modra = next(((x, y) for y in range(60, obr.vyska - 40, 2) for x in range(0, obr.sirka, 2)
-                  if obr.pixel(x, y) == MODRA), None)
-    if modra is None:
-        s.selhani('no colour picker with a blue swatch')
-    s.klik(modra)
+    s.over_pixel(DIALOG_SWATCH_DAM, CERVENA, 10, 'the dialog does not show the red queen colour')
+    s.klik(DIALOG_ZMENIT_DAM)
+    s.klik(modry_vzorek(s))
     s.odpovez()  # Enter: the picker's default button, OK
-    if not blizko(s.snimek().pixel(*DIALOG_SWATCH_DAM), MODRA, 10):
-        s.selhani('the picked blue is not in the dialog')
+    s.over_pixel(DIALOG_SWATCH_DAM, MODRA, 10, 'the picked blue is not in the dialog')
     s.klik(DIALOG_OK)
     # OK ends the task: no queens until the next one.
     s.over_mrizku(6)
     s.klik(TLACITKO_NOVA)
-    s.klik(TLACITKO_DALSI, 0.6)
+    s.klik(TLACITKO_DALSI)
     s.over_damy(RESENI_6[0], MODRA)
     # Stored at the change: 6, blue (0x00FF0000), black.
     s.cekej_idb([6, 0, 0, 0, 0, 0, 255, 0, 0, 0, 0, 0])
     s.p.prikaz('Page.reload', ignoreCache=True)
     s.p.cekej(lambda: s.p.js('window.ravelka && window.ravelka.stav') == 'bezi', cas=90, popis='the reload')
-    time.sleep(1.5)
-    s.zadny_box(2.0)
+    # The main window, with no warning before it.
+    s.cekej_na_okno(6)
+    s.zadny_box()
     s.klik(TLACITKO_NOVA)
-    s.klik(TLACITKO_DALSI, 0.6)
+    s.klik(TLACITKO_DALSI)
     s.over_damy(RESENI_6[0], MODRA)
 
 
@@ -312,12 +389,17 @@ def pripad_boxy_nad_okny(s):
     """Counts that end while the dialog is open, and while the quit question
     is: each result box is modal over that window, which stays open under it
     and still decides afterwards. Then the page that says the program has
-    ended, and a start again with the settings kept."""
+    ended, a start again with the settings kept, and "Ano" while counts run.
+    The counts hold their ends until the test lets them go, so they still run
+    when a window opens, however fast they are."""
+    s.p.prostredi({'RAVELKA_TEST_POCTY_CEKAJI_NA': PUSTIT})
     # One core: the pool runs the counts one after another.
     s.p.prikaz('Emulation.setHardwareConcurrencyOverride', hardwareConcurrency=1)
     s.otevri()
     s.cekej_zpravu(VAROVANI)
     s.odpovez()
+    # The main window comes once the defaults are stored.
+    s.over_mrizku(6)
     s.nastav_pocet(15)
     s.over_mrizku(15)
     s.cekej_idb([15, 0, 0, 0, 255, 0, 0, 0, 0, 0, 0, 0])
@@ -325,34 +407,22 @@ def pripad_boxy_nad_okny(s):
     vysledku = lambda: s.p.js('window.zpravyTestu.filter(t => t.startsWith("Celkový")).length')
 
     s.klik(TLACITKO_NOVA)
-    # The counts must still run when the dialog has opened; a machine too
-    # busy for that gets another try.
-    for pokus in range(3):
-        s.p.js('window.zpravyTestu = []')
-        for _ in range(POCTU):
-            s.klik(TLACITKO_POCET, 0.05)
-        s.menu(MENU_NASTAVENI, POLOZKA_UPRAVIT, 0.05)
-        if vysledku() == 0:
-            break
-        s.p.cekej(lambda: vysledku() == POCTU, cas=240, popis='the result boxes')
-        for _ in range(POCTU + 1):
-            s.odpovez()
-        s.klik(DIALOG_STORNO)
-    else:
-        s.snimek()
-        s.selhani('the counts always ended before the dialog opened')
+    for _ in range(POCTU):
+        s.klik(TLACITKO_POCET)
+    s.otevri_dialog()
+    if vysledku() != 0:
+        s.selhani('a count held at its end ended: ' + repr(s.p.js('window.zpravyTestu')))
+    s.pust_pocty()
     s.p.cekej(lambda: vysledku() == POCTU, cas=240, popis='every result box')
     if s.p.js('window.zpravyTestu.some(t => t !== ' + repr(VYSLEDEK_15) + ')'):
         s.selhani('other boxes: ' + repr(s.p.js('window.zpravyTestu')))
-    time.sleep(0.3)
+    s.p.klid()
     for _ in range(POCTU):
         s.odpovez()
     # The dialog is still open under them, active again, and Storno closes it.
-    if not blizko(s.snimek().pixel(*DIALOG_TITULEK), AKTIVNI_TITULEK, 12):
-        s.selhani('the dialog is not the active window after the result boxes')
+    s.over_pixel(DIALOG_TITULEK, AKTIVNI_TITULEK, 12, 'the dialog is not the active window after the result boxes')
     s.klik(DIALOG_STORNO)
-    if blizko(s.snimek().pixel(*DIALOG_TITULEK), AKTIVNI_TITULEK, 12):
-        s.selhani('Storno did not close the dialog')
+    s.over_pixel(DIALOG_TITULEK, AKTIVNI_TITULEK, 12, 'Storno did not close the dialog', je=False)
     s.over_mrizku(15)
 
     # "Ne" to the question keeps the program.
@@ -360,29 +430,22 @@ def pripad_boxy_nad_okny(s):
     s.cekej_zpravu(DOTAZ)
     s.p.klavesa('Tab')
     s.odpovez('Enter')
-    time.sleep(0.5)
     if s.p.js('window.ravelka.stav') != 'bezi':
         s.selhani('"Ne" ended the program')
     s.over_mrizku(15)
 
-    for pokus in range(3):
-        s.p.js('window.zpravyTestu = []')
-        for _ in range(POCTU):
-            s.klik(TLACITKO_POCET, 0.05)
-        s.menu(MENU_ULOHA, POLOZKA_KONEC, 0.05)
-        if s.p.js('window.zpravyTestu[0]') == DOTAZ:
-            break
-        s.p.cekej(lambda: vysledku() == POCTU, cas=240, popis='the result boxes')
-        s.odpovez()
-        for _ in range(POCTU):
-            s.odpovez()
-        s.p.klavesa('Tab')  # to "Ne"
-        s.odpovez('Enter')
-    else:
-        s.snimek()
-        s.selhani('the counts always ended before the question opened')
+    # The counts started now are held again until they are let go.
+    s.zadrz_pocty()
+    s.p.js('window.zpravyTestu = []')
+    for _ in range(POCTU):
+        s.klik(TLACITKO_POCET)
+    s.menu(MENU_ULOHA, POLOZKA_KONEC)
+    s.cekej_zpravu(DOTAZ)
+    if s.p.js('window.zpravyTestu.length') != 1:
+        s.selhani('boxes besides the question: ' + repr(s.p.js('window.zpravyTestu')))
+    s.pust_pocty()
     s.p.cekej(lambda: vysledku() == POCTU, cas=240, popis='every result box over the question')
-    time.sleep(0.3)
+    s.p.klid()
     for _ in range(POCTU):
         s.odpovez()
     if s.p.js('window.ravelka.stav') != 'bezi':
@@ -401,44 +464,57 @@ def pripad_boxy_nad_okny(s):
         s.selhani('the end page says ' + repr(text))
     s.p.js('document.getElementById("spustit").click()')
     s.p.cekej(lambda: s.p.js('window.ravelka && window.ravelka.stav') == 'bezi', cas=90, popis='the new start')
-    time.sleep(1.5)
-    s.zadny_box(2.0)
-    s.over_mrizku(15)
+    # The main window with the count kept, and no warning before it.
+    s.cekej_na_okno(15)
+    s.zadny_box()
 
     # "Ano" while counts still run: the program ends without their results.
-    # The question has to be open before the answer, and the counts still
-    # running then; a machine on which a count ends first gets another try.
+    # A new page: its counts are held until it ends.
     s.p.js(SLEDUJ_ZPRAVY)
     s.klik(TLACITKO_NOVA)
-    for pokus in range(3):
-        s.p.js('window.zpravyTestu = []')
-        for _ in range(POCTU):
-            s.klik(TLACITKO_POCET, 0.05)
-        s.menu(MENU_ULOHA, POLOZKA_KONEC, 0.05)
-        s.p.cekej(lambda: s.p.js('window.zpravyTestu.length') > 0, cas=60, popis='the question')
-        if s.p.js('window.zpravyTestu[0]') == DOTAZ and vysledku() == 0:
-            break
-        # A count was first: its boxes, then "Ne" to a question opened under them.
-        s.p.cekej(lambda: vysledku() == POCTU, cas=240, popis='the result boxes')
-        for _ in range(POCTU):
-            s.odpovez()
-        if DOTAZ in s.p.js('window.zpravyTestu'):
-            s.p.klavesa('Tab')  # to "Ne"
-            s.odpovez('Enter')
-        if s.p.js('window.ravelka.stav') != 'bezi':
-            s.selhani('the program ended on "Ne" or a result box')
-    else:
-        s.snimek()
-        s.selhani('the counts always ended before the question opened')
+    for _ in range(POCTU):
+        s.klik(TLACITKO_POCET)
+    s.menu(MENU_ULOHA, POLOZKA_KONEC)
+    s.cekej_zpravu(DOTAZ)
+    if s.p.js('window.zpravyTestu.length') != 1:
+        s.selhani('boxes besides the question: ' + repr(s.p.js('window.zpravyTestu')))
     s.odpovez('Enter')
     try:
         s.p.cekej(lambda: s.p.js('window.ravelka.stav') == 'konec', cas=20, popis='the end while counting')
     except ChybaProhlizece:
         s.snimek()
         s.selhani('the program did not end while counts ran')
-    time.sleep(1.0)
-    if s.p.js('window.ravelka.stav') != 'konec':
-        s.selhani('the page left its end')
+    # Its threads are gone, and the page has done all it had to: nothing of
+    # the program comes after its end.
+    s.p.cekej(lambda: s.p.js('window.ravelka.nacteni.module().PThread.runningWorkers.length') == 0,
+              cas=20, popis="the program's threads to end")
+    s.p.klid()
+    if s.p.js('window.ravelka.stav') != 'konec' or vysledku() != 0:
+        s.selhani('the page left its end: ' + repr(s.p.js('window.zpravyTestu')))
+
+
+def pripad_pocet_15(s):
+    """A count of 15 queens on one thread gives its result box; the page's own
+    clock says how long it took from the click."""
+    s.p.prikaz('Emulation.setHardwareConcurrencyOverride', hardwareConcurrency=1)
+    s.otevri()
+    s.cekej_zpravu(VAROVANI)
+    s.odpovez()
+    s.nastav_pocet(15)
+    s.over_mrizku(15)
+    s.klik(TLACITKO_NOVA)
+    s.p.js('''window.mereniPoctu = {};
+        window.addEventListener('pointerup', () => { window.mereniPoctu.klik = performance.now(); },
+                                {capture: true, once: true});
+        const Oblast = document.getElementById('oznameni');
+        new MutationObserver(() => {
+            if (Oblast.textContent.startsWith('Celkový') && !window.mereniPoctu.konec)
+                window.mereniPoctu.konec = performance.now();
+        }).observe(Oblast, {childList: true, characterData: true, subtree: true});''')
+    s.klik(TLACITKO_POCET)
+    s.cekej_zpravu(VYSLEDEK_15, cas=240)
+    doba = s.p.js('window.mereniPoctu.konec - window.mereniPoctu.klik')
+    print(f'15 queens on one thread: {doba:.0f} ms from the click to the result box')
 
 
 def pripad_bez_hlavicek(s):
@@ -456,6 +532,7 @@ def pripad_bez_hlavicek(s):
         s.selhani(f'the page was loaded {len(nacteni)} times')
     s.cekej_zpravu(VAROVANI)
     s.odpovez()
+    s.over_mrizku(6)
     s.klik(TLACITKO_NOVA)
     s.klik(TLACITKO_POCET)
     s.cekej_zpravu(VYSLEDEK_6)
@@ -502,12 +579,6 @@ V_MEZIPAMETI = '''(async () => {
 })()'''
 
 
-def cekej_na_okno(s):
-    """Waits until the main window is drawn: the board's top line below the toolbar."""
-    s.p.cekej(lambda: (lambda obr: any(blizko(obr.pixel(100, y), CERNA, 40) for y in range(40, 120)))(s.snimek()),
-              cas=30, popis='the main window drawn')
-
-
 def pripad_druha_navsteva(s):
     """A second visit starts from the service worker's cache, with the host
     gone; a new build replaces the old one in the cache."""
@@ -531,13 +602,12 @@ def pripad_druha_navsteva(s):
 
     server.zastav()
     s.otevri()
-    cekej_na_okno(s)
-    s.over_mrizku(6)
+    # The main window, with no warning before it.
+    s.cekej_na_okno(6)
     s.klik(TLACITKO_NOVA)
-    s.klik(TLACITKO_DALSI, 0.6)
+    s.klik(TLACITKO_DALSI)
     s.over_damy(RESENI_6[0], CERVENA)
-    if s.oznameni():
-        s.selhani('a box on the second visit: ' + s.oznameni())
+    s.zadny_box()
 
     # A new build: another version in the page and the service worker.
     stara = s.p.js('window.ravelka.verze')
@@ -713,6 +783,7 @@ def pripad_okna_na_strance(s):
     s.otevri()
     s.cekej_zpravu(VAROVANI)
     s.odpovez()
+    s.over_mrizku(6)
     s.menu(MENU_NASTAVENI, POLOZKA_UPRAVIT)
     titulek = dialog_cely(s, 'the dialog at 1280 × 800')
     odpovida(s, titulek, 'at 1280 × 800', 5)
@@ -763,8 +834,7 @@ def pripad_uloziste_odmita(s, predvolby=None):
     s.p.cekej(lambda: s.p.js(odmitnuto) >= 2, cas=20, popis='the refused write of the change')
     s.p.cekej(lambda: not s.p.js('window.ravelka.nacteni.module().ravelkaUloziste.bezi'), cas=20,
               popis='the end of the write')
-    if s.oznameni():
-        s.selhani('a second box at the change: ' + s.oznameni())
+    s.zadny_box()
     s.menu(MENU_ULOHA, POLOZKA_KONEC)
     s.cekej_zpravu(DOTAZ)
     s.odpovez('Enter')
@@ -791,19 +861,23 @@ def pripad_konzole(s):
         s.selhani('the viewport forbids zooming: ' + obsah)
     s.cekej_zpravu(VAROVANI)
     s.odpovez()
+    s.over_mrizku(6)
     s.klik(TLACITKO_NOVA)
-    s.klik(TLACITKO_DALSI, 0.6)
+    s.klik(TLACITKO_DALSI)
     s.over_damy(RESENI_6[0], CERVENA)
     s.klik(TLACITKO_POCET)
     s.cekej_zpravu(VYSLEDEK_6)
     s.odpovez()
     # The picker, without picking from the screen.
-    s.menu(MENU_NASTAVENI, POLOZKA_UPRAVIT)
+    s.otevri_dialog()
     s.klik(DIALOG_STRANA_BARVY)
-    s.klik(DIALOG_ZMENIT_DAM, 1.0)
-    s.snimek().uloz(os.path.join(s.slozka_snimku_vzdy(), 'vyber-barvy.png'))
+    s.klik(DIALOG_ZMENIT_DAM)
+    modry_vzorek(s)
+    s.posledni.uloz(os.path.join(s.slozka_snimku_vzdy(), 'vyber-barvy.png'))
     s.klik(VYBER_ZRUSIT)
+    s.over_pixel(DIALOG_TITULEK, AKTIVNI_TITULEK, 12, 'Zrušit did not close the picker over the dialog')
     s.klik(DIALOG_STORNO)
+    s.over_pixel(DIALOG_TITULEK, AKTIVNI_TITULEK, 12, 'Storno did not close the dialog', je=False)
     s.menu(MENU_ULOHA, POLOZKA_KONEC)
     s.cekej_zpravu(DOTAZ)
     s.odpovez('Enter')
@@ -823,6 +897,7 @@ PRIPADY = {
     'barvy': pripad_barvy,
     'boxy_nad_okny': pripad_boxy_nad_okny,
     'bez_hlavicek': pripad_bez_hlavicek,
+    'pocet_15': pripad_pocet_15,
     'okna_na_strance': pripad_okna_na_strance,
     'uloziste_odmita': pripad_uloziste_odmita,
     'data_zakazana': pripad_data_zakazana,
@@ -867,6 +942,7 @@ class Server:
         if self.proces.poll() is None:
             self.proces.terminate()
         self.proces.wait()
+        self.proces.stdout.close()
 
 
 # Cases on a host without the isolation headers.

@@ -23,6 +23,7 @@
 #
 # Needs RAVELKA_EXE and the wine environment (WINEPREFIX, ...) from CTest; with
 # RAVELKA_SNIMKY set, the screenshots are copied there.
+set -euo pipefail
 source "$(dirname "$0")/../e2e/spolecne.sh"
 SCENAR=$1
 EXE=${RAVELKA_EXE:?}
@@ -40,11 +41,6 @@ snimek() {
     fi
 }
 
-klikni() {
-    xdotool mousemove --sync --window "$1" "$2" "$3" click 1
-    sleep 0.3
-}
-
 spust() {
     e2e_run_app "$1" env LANG="$2" LC_ALL="$2" "$WINE" "$EXE"
 }
@@ -60,7 +56,6 @@ scenar_start() {
     e2e_press "$E2E_WARNING" Return
     e2e_wait_main ""
     echo "ok: the settings warning came first, then the main window"
-    sleep 0.5
     e2e_icon "$E2E_MAIN" "$E2E_TMP/ikona-okno.txt"
     e2e_check_queen_icon "$E2E_TMP/ikona-okno.txt" "32 16" "the main window"
     cmp -s "$E2E_TMP/ikona-okno.txt" "$E2E_TMP/ikona-upozorneni.txt" ||
@@ -69,7 +64,6 @@ scenar_start() {
 
     e2e_click_icon "$E2E_MAIN" cde4fa "New task"
     e2e_click_icon "$E2E_MAIN" 34b046 "Next solution"
-    sleep 0.5
     snimek reseni
     # The board's top is its first black grid line below the tool bar, in
     # the window's first cell; the cells are 55 x 36 as on Linux.
@@ -88,9 +82,8 @@ scenar_start() {
     echo "ok: Konec, Yes: the program ended and saved the 12 default bytes"
 
     spust "$prace" cs_CZ.UTF-8
+    # No warning on the way, nor once the program rests with its window.
     e2e_wait_main ano
-    sleep 1
-    [[ -z $(e2e_window '^Upozorn') ]] || e2e_fail_app "a settings warning on the second start"
     snimek druhy_start
     e2e_quit snimek dotaz2
     [[ $(e2e_bytes "$prace/damy.conf") == "$VYCHOZI" ]] || e2e_fail_app "damy.conf after the second run: $(e2e_bytes "$prace/damy.conf")"
@@ -114,33 +107,25 @@ scenar_barvy() {
     printf '\x06\x00\x00\x00\xff\x00\x00\x00\x00\x00\x00\x00' >"$prace/damy.conf"
     spust "$prace" C.UTF-8
     e2e_wait_main ano
-    sleep 0.5
 
-    # "Nastavení" → "Upravit...": Alt enters the menu bar on its first menu.
-    timeout 10 xdotool windowfocus --sync "$E2E_MAIN" || e2e_fail_app "cannot focus the main window"
-    xdotool key Alt_L
-    sleep 0.3
-    xdotool key Right Down Return
+    # "Nastavení" → "Upravit...".
+    e2e_menu Right Down Return
     local dialog vyber
     dialog=$(e2e_wait_window Nastavení) || e2e_fail_app "no settings dialog"
-    sleep 0.3
+    e2e_wait_idle
     # "Barvy", then the queen colour's "Změnit".
-    klikni "$dialog" 80 12
-    klikni "$dialog" 287 76
+    e2e_click "$dialog" 80 12
+    e2e_click "$dialog" 287 76
     vyber=$(e2e_wait_window "Zvolte barvu dam") || e2e_fail_app "no colour picker"
-    sleep 0.3
     # Green in the HTML field, added to the custom colours (Alt+A), OK.
-    timeout 10 xdotool windowfocus --sync "$vyber" || true
-    xdotool key --delay 80 alt+h ctrl+a
+    e2e_press "$vyber" alt+h ctrl+a
     xdotool type --delay 60 '#00ff00'
-    xdotool key --delay 80 alt+a
-    xdotool keyup Alt_L Control_L 2>/dev/null || true
-    sleep 0.3
+    e2e_type alt+a
     snimek vyber_barvy
-    xdotool key Return
+    e2e_type Return
     e2e_wait_gone "Zvolte barvu dam" || e2e_fail_app "the colour picker stayed open"
     # OK in the settings dialog.
-    klikni "$dialog" 275 166
+    e2e_click "$dialog" 275 166
     e2e_wait_gone Nastavení || e2e_fail_app "the settings dialog stayed open"
     e2e_quit snimek dotaz_barvy
     # The green queens were saved: the picking took effect.
@@ -178,12 +163,7 @@ scenar_relace() {
     printf "$obsah" >"$prace/damy.conf"
     spust "$prace" cs_CZ.UTF-8
     e2e_wait_main ano
-    sleep 0.5
-    timeout 10 xdotool windowfocus --sync "$E2E_MAIN" || e2e_fail_app "cannot focus the main window"
-    xdotool key Alt_L
-    sleep 0.3
-    xdotool key Right Down Down Return
-    sleep 0.5
+    e2e_menu Right Down Down Return
     [[ $(e2e_bytes "$prace/damy.conf") == "$platny" ]] || e2e_fail_app "damy.conf changed while the program runs"
     konec_relace
     [[ $(e2e_bytes "$prace/damy.conf") == "$VYCHOZI" ]] ||
@@ -209,7 +189,6 @@ scenar_relace() {
     e2e_wait_warning
     e2e_press "$E2E_WARNING" Return
     e2e_wait_main ""
-    sleep 0.5
     snimek pred_koncem_relace
     konec_relace
     snimek po_konci_relace
@@ -229,7 +208,8 @@ zrusena_relace() {
         e2e_fail_app "the cancelled log-off's messages did not come back in time: $odpovedi"
     odpovedi=${odpovedi//$'\r'/}
     [[ -n $odpovedi && $odpovedi != *NE* ]] || e2e_fail_app "the program's answers to the query: $odpovedi"
-    sleep 1
+    # Once the program has done all the cancellation leads to.
+    e2e_wait_idle
     e2e_app_running || e2e_fail_app "the program ended although the log-off was cancelled"
     [[ -z $(e2e_window '^(Dotaz|Upozorn)') ]] || e2e_fail_app "a box after the cancelled log-off"
 }
@@ -241,26 +221,32 @@ scenar_zrusena() {
     drive=$(stat -c %Y "$prace/damy.conf")
     spust "$prace" cs_CZ.UTF-8
     e2e_wait_main ano
-    sleep 0.5
     zrusena_relace
     # Saved when asked for its data, with the values in force then.
     (($(stat -c %Y "$prace/damy.conf") > drive)) || e2e_fail_app "damy.conf was not saved at the query"
     [[ $(e2e_bytes "$prace/damy.conf") == "$platny" ]] || e2e_fail_app "damy.conf after the query: $(e2e_bytes "$prace/damy.conf")"
     echo "ok: the query answered yes at once and saved; the cancelled end left the program running"
     # "Nastavení" → "Obnovit výchozí", then Konec and Yes: the exit saves again.
-    timeout 10 xdotool windowfocus --sync "$E2E_MAIN" || e2e_fail_app "cannot focus the main window"
-    xdotool key Alt_L
-    sleep 0.3
-    xdotool key Right Down Down Return
-    sleep 0.5
+    e2e_menu Right Down Down Return
     e2e_quit snimek dotaz_po_zruseni
     [[ $(e2e_bytes "$prace/damy.conf") == "$VYCHOZI" ]] ||
         e2e_fail_app "damy.conf after the later exit: $(e2e_bytes "$prace/damy.conf")"
     echo "ok: the later exit asked as ever and saved the defaults in force"
 }
 
+# The prefix's wineserver, which every call of the program into wine goes
+# through: it takes part in the program's rest (e2e_wait_idle).
+wineserver_predpony() {
+    local p
+    for p in /proc/[0-9]*; do
+        [[ $(cat "$p/comm" 2>/dev/null) == wineserver ]] || continue
+        tr '\0' '\n' 2>/dev/null <"$p/environ" | grep -qxF "WINEPREFIX=$WINEPREFIX" && echo "${p#/proc/}"
+    done
+}
+
 # No desktop without a display left in the prefix by a test before.
 bash "$(dirname "$0")/wine.sh" cekej "${WINEPREFIX:?}"
+read -r -a E2E_IDLE_PIDS <<<"$(wineserver_predpony | tr '\n' ' ')"
 e2e_start
 case $SCENAR in
 start) scenar_start ;;

@@ -22,10 +22,9 @@ private slots:
         QTest::addColumn<int>("Poctu");
         QTest::addColumn<int>("Behu");
         QTest::addColumn<int>("Vlaken"); // pool threads, 0 for every core
-        // Two pool threads, so that on a fast idle machine too the counts
-        // are still running at the latest close; their queued tasks dropped.
+        // Two pool threads: tasks still queued at the close are dropped.
         QTest::addRow("15 dam, 3 počty, 2 vlákna") << 15 << 3 << 50 << 2;
-        // Each count far longer than the whole run, every pool thread busy.
+        // Every pool thread busy with a long count at the close.
         QTest::addRow("16 dam, 4 počty, všechna vlákna") << 16 << 4 << 1 << 0;
     }
 
@@ -47,8 +46,12 @@ private slots:
             Prostredi.insert(QStringLiteral("RIDIC_POCTU"), QString::number(Poctu));
             if (Vlaken > 0)
                 Prostredi.insert(QStringLiteral("RIDIC_VLAKEN"), QString::number(Vlaken));
-            // From closing at once to closing while the counts report; a
-            // single run closes once the counts are well under way.
+            // A file never made: each count, however fast, holds its end
+            // until the close, so all of them still run when it comes.
+            Prostredi.insert(QStringLiteral("RAVELKA_TEST_POCTY_CEKAJI_NA"), Adresar.filePath(QStringLiteral("nikdy")));
+            // The moment of the close, not a wait for anything: from at once
+            // to while the counts report; a single run closes once the counts
+            // are well under way.
             const int Zpozdeni = Behu == 1 ? 60 : (Beh % 5) * 15;
             Prostredi.insert(QStringLiteral("RIDIC_ZPOZDENI_MS"), QString::number(Zpozdeni));
             Program.setProcessEnvironment(Prostredi);
