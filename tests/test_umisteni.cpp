@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <qpa/qwindowsysteminterface.h>
 
+#include <optional>
+
 namespace {
 
 struct TZmenaObrazovky {
@@ -132,6 +134,31 @@ private slots:
                                                         .arg(Mimo.y())
                                                         .arg(Okno.frameGeometry().x())
                                                         .arg(Okno.frameGeometry().y())));
+        }
+    }
+
+    // A dialog never moved is placed by Qt itself, in the middle of the screen
+    // or over its parent, just where it would be without the holding.
+    void qt_umisti_dialog()
+    {
+        QWidget Rodic;
+        Rodic.setGeometry(QRect(Obrazovka().availableGeometry().topLeft() + QPoint(40, 50), QSize(500, 400)));
+        Rodic.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&Rodic));
+        for (QWidget *Nad : {static_cast<QWidget *>(nullptr), &Rodic}) {
+            const auto Zobrazeny = [Nad](bool Drzet) {
+                std::optional<TOknaNaObrazovce> Drzeni;
+                if (Drzet)
+                    Drzeni.emplace();
+                QDialog Okno(Nad);
+                Okno.setFixedSize(266, 112);
+                Okno.show();
+                [&Okno] { QVERIFY(QTest::qWaitForWindowExposed(&Okno)); }();
+                return Okno.frameGeometry();
+            };
+            const QRect BezDrzeni = Zobrazeny(false);
+            QCOMPARE(Zobrazeny(true), BezDrzeni);
+            QVERIFY(BezDrzeni.topLeft() != Obrazovka().availableGeometry().topLeft());
         }
     }
 

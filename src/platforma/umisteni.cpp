@@ -3,6 +3,7 @@
 #include "platforma/umisteni.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QScreen>
 #include <QWidget>
@@ -102,8 +103,15 @@ bool TOknaNaObrazovce::eventFilter(QObject *Objekt, QEvent *Udalost)
     // The receiver first: the events that worker threads post to objects of
     // the main thread are not looked into, their memory handed over by a
     // lock inside Qt that ThreadSanitizer cannot see.
-    if (Objekt->isWidgetType() && Udalost->type() == QEvent::Show)
-        DrzNaObrazovce(*static_cast<QWidget *>(Objekt));
+    if (!Objekt->isWidgetType() || Udalost->type() != QEvent::Show)
+        return false;
+    auto &Okno = *static_cast<QWidget *>(Objekt);
+    // A dialog never moved is placed by QDialog itself as it handles this
+    // event, in the middle of its parent or its screen and inside that
+    // screen; a move here would keep it at the corner instead.
+    if (qobject_cast<QDialog *>(&Okno) != nullptr && !Okno.testAttribute(Qt::WA_Moved))
+        return false;
+    DrzNaObrazovce(Okno);
     return false;
 }
 
