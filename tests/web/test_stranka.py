@@ -47,8 +47,6 @@ DIALOG_ZMENIT_DAM = (1113, 328)
 DIALOG_OK = (1102, 419)
 DIALOG_STORNO = (1192, 419)
 DIALOG_TITULEK = (1000, 240)
-# The colour picker over it, at the page's top left.
-VYBER_ZRUSIT = (540, 406)
 NEJMENSI_POCET = 4
 # The top-left corner of its title bar as titulek_dialogu finds it.
 DIALOG_TITULEK_VLEVO, DIALOG_TITULEK_NAHORE = 828, 232
@@ -874,8 +872,9 @@ def pripad_konzole(s):
     s.klik(DIALOG_ZMENIT_DAM)
     modry_vzorek(s)
     s.posledni.uloz(os.path.join(s.slozka_snimku_vzdy(), 'vyber-barvy.png'))
-    s.klik(VYBER_ZRUSIT)
-    s.over_pixel(DIALOG_TITULEK, AKTIVNI_TITULEK, 12, 'Zrušit did not close the picker over the dialog')
+    # Escape cancels the picker, wherever Qt has placed it over the dialog.
+    s.odpovez('Escape')
+    s.over_pixel(DIALOG_TITULEK, AKTIVNI_TITULEK, 12, 'Escape did not close the picker over the dialog')
     s.klik(DIALOG_STORNO)
     s.over_pixel(DIALOG_TITULEK, AKTIVNI_TITULEK, 12, 'Storno did not close the dialog', je=False)
     s.menu(MENU_ULOHA, POLOZKA_KONEC)
