@@ -17,11 +17,13 @@
 # make windows  build ravelka.exe and its zip in build-win/ (a static Qt for
 #               Windows is built once per machine into the user's cache)
 # make web      build the page for the browser in build-web/ (a static Qt for
-#               WebAssembly is built once per machine into the user's cache)
+#               WebAssembly is built once per machine into the user's cache);
+#               build-web/site/ holds exactly the files to publish
+# make web-serve  serve build-web/site/ on http://127.0.0.1:$(PORT)/ as a good
+#               static host would: compressed, with validators and the
+#               headers the page's threads need
 # make mark-tools-auto  the Debian packages these goals installed, marked as
 #               installed automatically, for apt-get autoremove to remove
-# make web-serve  serve build-web/ on http://127.0.0.1:$(PORT)/ with the
-#               headers the page needs
 
 # The Debian packages, in sets by what needs them. Each goal installs the sets
 # it needs (the table below) in one apt-get run, and nothing when they are all
@@ -36,6 +38,8 @@ BUILD_PACKAGES := cmake g++ make qt6-base-dev qt6-translations-l10n
 CHECK_PACKAGES := pkg-config libxkbcommon-dev \
 	xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core python3 \
 	at-spi2-core python3-pyatspi dbus-daemon dbus-bin procps libsm-dev
+# The placing test changes the offscreen screen's size through Qt's private API.
+CHECK_PACKAGES += qt6-base-private-dev
 # Every test of the plain build: those of make check; the screen-reader test,
 # Orca speaking through a speech-dispatcher of its own, in a Czech locale the
 # test compiles from the locales package's sources; the install and package
@@ -56,8 +60,9 @@ WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix ninja-build perl patch dpkg-dev \
 # icon resources of the program.
 WINE_PACKAGES := wine wine64 fonts-wine unzip icoutils
 # make web: Debian's emscripten with binaryen and node for its tools, the
-# static Qt's build from Debian's source.
-WEB_PACKAGES := emscripten binaryen nodejs ninja-build patch dpkg-dev
+# static Qt's build from Debian's source, brotli and gzip for the site's
+# compressed copies.
+WEB_PACKAGES := emscripten binaryen nodejs ninja-build patch dpkg-dev python3 brotli gzip
 # The web build's tests: the page in headless Chromium.
 WEB_TEST_PACKAGES := chromium python3
 BENCH_PACKAGES := libbenchmark-dev
@@ -183,7 +188,7 @@ web: deps
 	$(WEB_ENV) cmake --build build-web -j $(JOBS)
 
 web-serve: web
-	python3 web/server.py --port $(PORT) build-web
+	python3 web/server.py --port $(PORT) build-web/site
 
 test-web: web
 	cd build-web && $(CTEST)

@@ -5,12 +5,16 @@
 #include "platforma/soubor.h"
 #include "platforma/uloziste.h"
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QString>
+#include <QTimer>
 
 #include <array>
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 int32_t PocetDam = VychoziPocetDam;
 TBarva BarvaDam = VychoziBarvaDam;
@@ -47,13 +51,22 @@ void ZapisZaznam(TSoubor &Soubor, uint32_t Hodnota)
     Soubor.Zapis(Bajty.data(), Bajty.size());
 }
 
+QString Upozorneni()
+{
+    return QStringLiteral("Upozornění");
+}
+
+QString NeulozenoText()
+{
+    return QStringLiteral("Nepodařilo se uložit nastavení,\r\npříště použiji výchozí");
+}
+
 void Upozorni(const QString &Text)
 {
-    const QString Titulek = QStringLiteral("Upozornění");
     if (SmyckaBezi)
-        ZobrazZpravu(Titulek, Text, TTypZpravy::Informace, TTlacitko::OK, TTlacitko::OK, {});
+        ZobrazZpravu(Upozorneni(), Text, TTypZpravy::Informace, TTlacitko::OK, TTlacitko::OK, {});
     else
-        Zobrazeni(Titulek, Text, TTypZpravy::Informace, TTlacitko::OK, TTlacitko::OK);
+        Zobrazeni(Upozorneni(), Text, TTypZpravy::Informace, TTlacitko::OK, TTlacitko::OK);
 }
 
 void Prevezmi(const TNastaveni &Hodnoty)
@@ -63,12 +76,23 @@ void Prevezmi(const TNastaveni &Hodnoty)
     BarvaCar = Hodnoty.BarvaCar;
 }
 
+// A save at a change that is not kept is told once a run; the exit tells it
+// again, as it tells any failed save.
+bool NeulozeniOhlaseno = false;
+
+void OhlasNeulozeni()
+{
+    if (!std::exchange(NeulozeniOhlaseno, true))
+        Upozorni(NeulozenoText());
+}
+
+// The save at a change.
 void UlozSUpozornenim()
 {
     try {
         UlozNastaveni();
     } catch (const ENastaveni &) {
-        Upozorni(QStringLiteral("Nepodařilo se uložit nastavení,\r\npříště použiji výchozí"));
+        OhlasNeulozeni();
     }
 }
 
@@ -138,6 +162,20 @@ void ObnovVychozi()
 void InicializujNastaveni()
 {
     SmyckaBezi = false;
+    NeulozeniOhlaseno = false;
+    // The browser refuses a write later, from a callback of its own: told
+    // from the event loop.
+    static QPointer<QTimer> Ohlaseni;
+    if (Ohlaseni.isNull()) {
+        Ohlaseni = new QTimer(QCoreApplication::instance());
+        Ohlaseni->setSingleShot(true);
+        Ohlaseni->setInterval(0);
+        QObject::connect(Ohlaseni, &QTimer::timeout, &OhlasNeulozeni);
+    }
+    PriOdmitnutiUloziste([] {
+        if (!Ohlaseni.isNull())
+            Ohlaseni->start();
+    });
     try {
         NactiNastaveni();
     } catch (const ENastaveni &) {
@@ -156,7 +194,19 @@ void InicializujNastaveni()
 void FinalizujNastaveni()
 {
     SmyckaBezi = false;
-    UlozSUpozornenim();
+    // This is the last word on saving: no box of a refusal comes after it.
+    NeulozeniOhlaseno = true;
+    bool Ulozeno = true;
+    try {
+        UlozNastaveni();
+    } catch (const ENastaveni &) {
+        Ulozeno = false;
+    }
+    // In the browser the folder still goes to IndexedDB, which may refuse it.
+    if (!DokonciUloziste())
+        Ulozeno = false;
+    if (!Ulozeno)
+        Upozorni(NeulozenoText());
 }
 
 bool UlozNastaveniTise()

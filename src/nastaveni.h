@@ -30,8 +30,9 @@ inline constexpr int32_t NejvetsiPocetDam = 15;
 
 // Puts Nove in force (the settings dialog accepted). Where the program may
 // end without its exit hook, in the browser, the values are also saved at
-// once, as that hook saves them, a failure warned of in a box over the
-// windows; elsewhere they are saved at exit only.
+// once, as that hook saves them; elsewhere they are saved at exit only. A
+// save at a change that fails, or that the browser refuses later, is warned
+// of once a run; the exit hook warns again.
 void PouzijNastaveni(const TNastaveni &Nove);
 // Puts the defaults in force, as PouzijNastaveni does.
 void ObnovVychozi();
@@ -42,7 +43,7 @@ void ObnovVychozi();
 // for the user in loops of their own (ZobrazZpravuMimoSmycku).
 void InicializujNastaveni();
 // Exit hook: saves the values to damy.conf in the current directory, warning
-// when that fails. Runs after both windows have been destroyed and the event
+// when that fails or, in the browser, when IndexedDB refuses them. Runs after both windows have been destroyed and the event
 // loop has ended, so its warning waits as the start-up hook's do.
 void FinalizujNastaveni();
 // Session-end hook: saves the values to damy.conf in the current directory

@@ -2,17 +2,66 @@
 // SPDX-License-Identifier: MIT
 #include "platforma/umisteni.h"
 
+#include <QDialog>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
+#include <qpa/qwindowsysteminterface.h>
 
-// Placing a window at its designed position, kept on the available area.
+#include <optional>
+
+namespace {
+
+struct TZmenaObrazovky {
+    const char *Nazev;
+    QRect Geometrie;
+    QRect Dostupna;
+};
+
+QScreen &Obrazovka()
+{
+    return *QGuiApplication::primaryScreen();
+}
+
+// The screen of the offscreen platform is resized as a window system
+// reports it: QScreen's signals come as they do for a real one.
+void ZmenObrazovku(const QRect &Geometrie, const QRect &Dostupna)
+{
+    QWindowSystemInterface::handleScreenGeometryChange(&Obrazovka(), Geometrie, Dostupna);
+    QWindowSystemInterface::flushWindowSystemEvents();
+}
+
+bool CelyNaPlose(const QWidget &Okno)
+{
+    return Obrazovka().availableGeometry().contains(Okno.frameGeometry());
+}
+
+} // namespace
+
+// Placing a window at its designed position, kept on the available area;
+// holding every window there when shown and when the screen changes.
 class TestUmisteni final : public QObject
 {
     Q_OBJECT
 
+    QRect FPuvodniGeometrie;
+    QRect FPuvodniDostupna;
+
 private slots:
+    void initTestCase()
+    {
+        FPuvodniGeometrie = Obrazovka().geometry();
+        FPuvodniDostupna = Obrazovka().availableGeometry();
+        QVERIFY(FPuvodniDostupna.width() >= 640 && FPuvodniDostupna.height() >= 480);
+    }
+
+    void cleanup()
+    {
+        ZmenObrazovku(FPuvodniGeometrie, FPuvodniDostupna);
+        QCOMPARE(Obrazovka().availableGeometry(), FPuvodniDostupna);
+    }
+
     void poloha_data()
     {
         // Relative to the available area's bottom-right corner where negative.
@@ -32,8 +81,7 @@ private slots:
         QFETCH(QPoint, Navrzena);
         QFETCH(QPoint, Ocekavana);
         QFETCH(bool, OdPraveho);
-        const QRect Dostupna = QGuiApplication::primaryScreen()->availableGeometry();
-        QVERIFY(Dostupna.width() > 600 && Dostupna.height() > 400);
+        const QRect Dostupna = Obrazovka().availableGeometry();
         QWidget Okno;
         Okno.resize(441, 206);
         UmistiNaObrazovku(Okno, Dostupna.topLeft() + Navrzena);
@@ -45,6 +93,141 @@ private slots:
                 Cil.setY(Dostupna.bottom() + 1 + Ocekavana.y());
         }
         QCOMPARE(Okno.pos(), Cil);
+    }
+
+    void plocha_data()
+    {
+        QTest::addColumn<QPoint>("Navrzena");
+        QTest::addColumn<QSize>("Vnejsi");
+        QTest::addColumn<QRect>("Dostupna");
+        QTest::addColumn<QPoint>("Ocekavana");
+        const QRect Posunuta(100, 50, 800, 600);
+        QTest::addRow("uvnitř") << QPoint(200, 100) << QSize(300, 200) << Posunuta << QPoint(200, 100);
+        QTest::addRow("přesně po okraje") << QPoint(600, 450) << QSize(300, 200) << Posunuta << QPoint(600, 450);
+        QTest::addRow("vlevo nad") << QPoint(0, 0) << QSize(300, 200) << Posunuta << QPoint(100, 50);
+        QTest::addRow("vpravo pod") << QPoint(880, 640) << QSize(300, 200) << Posunuta << QPoint(600, 450);
+        QTest::addRow("širší než plocha") << QPoint(300, 100) << QSize(1000, 200) << Posunuta << QPoint(100, 100);
+        QTest::addRow("vyšší než plocha") << QPoint(300, 600) << QSize(300, 900) << Posunuta << QPoint(300, 50);
+    }
+
+    void plocha()
+    {
+        QFETCH(QPoint, Navrzena);
+        QFETCH(QSize, Vnejsi);
+        QFETCH(QRect, Dostupna);
+        QFETCH(QPoint, Ocekavana);
+        QCOMPARE(PolohaNaPlose(Navrzena, Vnejsi, Dostupna), Ocekavana);
+    }
+
+    // A dialog moved off the screen (Qt then places it no more) appears on it.
+    void pri_zobrazeni()
+    {
+        const TOknaNaObrazovce Drzeni;
+        for (const QPoint Mimo : {QPoint(5000, 4000), QPoint(-700, -300), QPoint(300, 590)}) {
+            QDialog Okno;
+            Okno.setFixedSize(441, 206);
+            Okno.move(Mimo);
+            Okno.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&Okno));
+            QVERIFY2(CelyNaPlose(Okno), qPrintable(QStringLiteral("from (%1, %2) to (%3, %4)")
+                                                        .arg(Mimo.x())
+                                                        .arg(Mimo.y())
+                                                        .arg(Okno.frameGeometry().x())
+                                                        .arg(Okno.frameGeometry().y())));
+        }
+    }
+
+    // A dialog never moved is placed by Qt itself, in the middle of the screen
+    // or over its parent, just where it would be without the holding.
+    void qt_umisti_dialog()
+    {
+        QWidget Rodic;
+        Rodic.setGeometry(QRect(Obrazovka().availableGeometry().topLeft() + QPoint(40, 50), QSize(500, 400)));
+        Rodic.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&Rodic));
+        for (QWidget *Nad : {static_cast<QWidget *>(nullptr), &Rodic}) {
+            const auto Zobrazeny = [Nad](bool Drzet) {
+                std::optional<TOknaNaObrazovce> Drzeni;
+                if (Drzet)
+                    Drzeni.emplace();
+                QDialog Okno(Nad);
+                Okno.setFixedSize(266, 112);
+                Okno.show();
+                [&Okno] { QVERIFY(QTest::qWaitForWindowExposed(&Okno)); }();
+                return Okno.frameGeometry();
+            };
+            const QRect BezDrzeni = Zobrazeny(false);
+            QCOMPARE(Zobrazeny(true), BezDrzeni);
+            QVERIFY(BezDrzeni.topLeft() != Obrazovka().availableGeometry().topLeft());
+        }
+    }
+
+    // Larger than the screen: shrunk where it may be, else its top-left kept on it.
+    void vetsi_nez_plocha()
+    {
+        const TOknaNaObrazovce Drzeni;
+        const QRect Dostupna = Obrazovka().availableGeometry();
+        QWidget Pruzne;
+        Pruzne.setMinimumSize(200, 100);
+        Pruzne.resize(3000, 2000);
+        Pruzne.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&Pruzne));
+        QVERIFY(CelyNaPlose(Pruzne));
+
+        QWidget Pevne;
+        Pevne.setFixedSize(3000, 300);
+        Pevne.move(Dostupna.topLeft() + QPoint(50, 60));
+        Pevne.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&Pevne));
+        QCOMPARE(Pevne.frameGeometry().topLeft(), QPoint(Dostupna.left(), Dostupna.top() + 60));
+    }
+
+    void zmena_obrazovky_data()
+    {
+        QTest::addColumn<QRect>("Geometrie");
+        QTest::addColumn<QRect>("Dostupna");
+        for (const TZmenaObrazovky &Zmena : {
+                 TZmenaObrazovky{"menší", QRect(0, 0, 640, 480), QRect(0, 0, 640, 480)},
+                 TZmenaObrazovky{"otočená na výšku", QRect(0, 0, 480, 640), QRect(0, 0, 480, 640)},
+                 TZmenaObrazovky{"panel nahoře", QRect(0, 0, 640, 480), QRect(0, 40, 640, 440)},
+             })
+            QTest::addRow("%s", Zmena.Nazev) << Zmena.Geometrie << Zmena.Dostupna;
+    }
+
+    // Windows open in the bottom-right corner of the screen are moved back
+    // onto it when it shrinks or turns; a modal dialog and a box above it alike.
+    void zmena_obrazovky()
+    {
+        QFETCH(QRect, Geometrie);
+        QFETCH(QRect, Dostupna);
+        const TOknaNaObrazovce Drzeni;
+        const QRect Puvodni = Obrazovka().availableGeometry();
+        QDialog Dialog;
+        Dialog.setFixedSize(441, 206);
+        Dialog.setWindowModality(Qt::ApplicationModal);
+        QDialog Box(&Dialog);
+        Box.setFixedSize(300, 120);
+        for (QDialog *Okno : {&Dialog, &Box}) {
+            Okno->move(Puvodni.bottomRight() - QPoint(Okno->width() + 20, Okno->height() + 40));
+            Okno->show();
+            QVERIFY(QTest::qWaitForWindowExposed(Okno));
+            QVERIFY(CelyNaPlose(*Okno));
+        }
+        ZmenObrazovku(Geometrie, Dostupna);
+        QCOMPARE(Obrazovka().availableGeometry(), Dostupna);
+        QTRY_VERIFY(CelyNaPlose(Dialog));
+        QTRY_VERIFY(CelyNaPlose(Box));
+    }
+
+    // Menus and lists place themselves.
+    void nabidka_ponechana()
+    {
+        const TOknaNaObrazovce Drzeni;
+        QWidget Nabidka(nullptr, Qt::Popup);
+        Nabidka.resize(100, 100);
+        Nabidka.move(5000, 5000);
+        Nabidka.show();
+        QVERIFY(!Obrazovka().geometry().intersects(Nabidka.frameGeometry()));
     }
 };
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "platforma/aplikace.h"
 
+#include "platforma/umisteni.h"
 #include "platforma/zprava.h"
 
 #include <QFont>
@@ -18,6 +19,7 @@
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+#include <emscripten/eventloop.h>
 #endif
 
 namespace {
@@ -67,6 +69,8 @@ void OhlasChybu(const QString &Popis)
 TAplikace::TAplikace(int &argc, char **argv)
     : QApplication(argc, argv)
 {
+    // Every window of the program, each box included, stays on screen.
+    new TOknaNaObrazovce(this);
 #ifdef __EMSCRIPTEN__
     // Qt for WebAssembly draws its own text at 12 points, larger than a
     // desktop's: the dialog's list then shows the two-digit counts cut to
@@ -142,8 +146,15 @@ void UkonciProces(int Kod)
 #ifdef __EMSCRIPTEN__
     OznamKonecJs(Kod);
     // Ends the worker threads too, unlike a plain exit while the page's loop
-    // keeps the program alive.
-    emscripten_force_exit(Kod);
-#endif
+    // keeps the program alive. emscripten_force_exit is declared never to
+    // return, yet Qt's loader takes a clean end for one that keeps the page
+    // and lets it return: called so that the compiler does not end it in a
+    // trap, and the rest of this call stack is then left as emscripten
+    // leaves main() to the browser (the page knows its 'unwind').
+    void (*const volatile UkonciVse)(int) = &emscripten_force_exit;
+    UkonciVse(Kod);
+    emscripten_unwind_to_js_event_loop();
+#else
     std::_Exit(Kod);
+#endif
 }

@@ -9,7 +9,8 @@
 // The application object. An exception that escapes an event handler does not
 // end the program: it is reported in an error box, where the user chooses to
 // go on or to end the program (the event loop then ends with exit code 1, so
-// the settings are still saved).
+// the settings are still saved). Its windows are held on screen whenever
+// they are shown and when the screen changes (TOknaNaObrazovce).
 class TAplikace final : public QApplication
 {
     Q_OBJECT

@@ -8,6 +8,13 @@ void PripravUloziste() {}
 
 void ZachovejUloziste() {}
 
+bool DokonciUloziste()
+{
+    return true;
+}
+
+void PriOdmitnutiUloziste(const std::function<void()> & /*PriOdmitnuti*/) {}
+
 bool UkladatKazdouZmenu()
 {
     return false;

@@ -2,12 +2,29 @@
 // SPDX-License-Identifier: MIT
 #include "platforma/vyberbarvy.h"
 
+#ifdef __EMSCRIPTEN__
+#include <QLabel>
+#include <QPushButton>
+#endif
+
 #include <utility>
 
 TVyberBarvy::TVyberBarvy(QWidget *Rodic)
     : QColorDialog(Rodic)
 {
     setOption(QColorDialog::DontUseNativeDialog);
+#ifdef __EMSCRIPTEN__
+    // A page cannot read the screen: the colour picked from it would be
+    // that of an empty image. The button goes, and the line below it where
+    // the picking would tell the cursor's place.
+    const QString PrevzitZObrazovky = QColorDialog::tr("&Pick Screen Color");
+    for (auto *Tlacitko : findChildren<QPushButton *>())
+        if (Tlacitko->text() == PrevzitZObrazovky)
+            Tlacitko->hide();
+    for (auto *Popisek : findChildren<QLabel *>())
+        if (Popisek->text() == QStringLiteral("\n"))
+            Popisek->hide();
+#endif
 }
 
 void TVyberBarvy::NastavVlastniBarvy(const TVlastniBarvy &Barvy)

@@ -11,7 +11,8 @@
 #include <array>
 
 // Qt's own colour picker, never the desktop's native one, with custom colours
-// that live in this run only.
+// that live in this run only. In the browser it offers no picking from the
+// screen.
 //
 // QColorDialog keeps its sixteen custom colours in process-wide storage, reads
 // them from QtProject.conf (QSettings "QtProject") when that storage is first

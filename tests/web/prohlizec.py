@@ -193,9 +193,15 @@ class Obrazek:
 class Prohlizec:
     """One headless chromium with a new, empty profile, and one page in it."""
 
-    def __init__(self, sirka=1280, vyska=800, jazyk='cs-CZ'):
+    def __init__(self, sirka=1280, vyska=800, jazyk='cs-CZ', predvolby=None):
+        """predvolby: the profile's preferences, as chromium keeps them in
+        Default/Preferences, for a user who has changed them."""
         self.sirka, self.vyska = sirka, vyska
         self.slozka = tempfile.mkdtemp(prefix='ravelka-chromium.')
+        if predvolby:
+            os.makedirs(os.path.join(self.slozka, 'Default'))
+            with open(os.path.join(self.slozka, 'Default', 'Preferences'), 'w') as soubor:
+                json.dump(predvolby, soubor)
         volby = [
             'chromium', '--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
             '--disable-background-networking', '--disable-component-update', '--disable-sync',
@@ -330,6 +336,7 @@ class Prohlizec:
         'Tab': ('Tab', 'Tab', 9, ''),
         'Down': ('ArrowDown', 'ArrowDown', 40, ''),
         'Up': ('ArrowUp', 'ArrowUp', 38, ''),
+        'Home': ('Home', 'Home', 36, ''),
     }
 
     def klavesa(self, jmeno):

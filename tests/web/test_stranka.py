@@ -12,7 +12,10 @@ pixel as the desktop end-to-end tests do) and the page's live region, which
 carries the title and text of every message box. On a failure the last
 screenshot is kept beside ADRESAR, in testy-web/.
 """
+import json
 import os
+import re
+import shutil
 import subprocess
 import sys
 import time
@@ -44,7 +47,11 @@ DIALOG_ZMENIT_DAM = (1113, 328)
 DIALOG_OK = (1102, 419)
 DIALOG_STORNO = (1192, 419)
 DIALOG_TITULEK = (1000, 240)
+NEJMENSI_POCET = 4
+# The top-left corner of its title bar as titulek_dialogu finds it.
+DIALOG_TITULEK_VLEVO, DIALOG_TITULEK_NAHORE = 828, 232
 AKTIVNI_TITULEK = (48, 140, 198)
+NEAKTIVNI_TITULEK = (159, 159, 159)
 # A box before the main window lies over the middle of the page's ground.
 STRED = (600, 425)
 POZADI = (51, 51, 51)
@@ -104,6 +111,11 @@ class Stranka:
     def snimek(self):
         self.posledni = self.p.snimek()
         return self.posledni
+
+    def slozka_snimku_vzdy(self):
+        """Where the screenshots kept for a look go (beside a failure's)."""
+        os.makedirs(self.slozka_snimku, exist_ok=True)
+        return self.slozka_snimku
 
     def selhani(self, text):
         if self.posledni is not None:
@@ -329,6 +341,19 @@ def pripad_prvni_navsteva(s):
     s.cekej_idb([6, 0, 0, 0, 255, 0, 0, 0, 0, 0, 0, 0])
 
 
+def modry_vzorek(s):
+    """Waits for the colour picker over the dialog; returns where its basic
+    colours hold pure blue."""
+    def vzorek():
+        obr = s.snimek()
+        misto = next(((x, y) for y in range(60, obr.vyska - 40, 2) for x in range(0, obr.sirka, 2)
+                      if obr.pixel(x, y) == MODRA), None)
+        if misto is None:
+            s.selhani('no colour picker with a blue swatch')
+        return misto
+    return s.dokud(vzorek)
+
+
 def pripad_barvy(s):
     """The colour picker opened from the dialog; the colour picked draws the
     queens, is stored at once, and is there again after a reload."""
@@ -344,16 +369,7 @@ def pripad_barvy(s):
     s.klik(DIALOG_STRANA_BARVY)
     s.over_pixel(DIALOG_SWATCH_DAM, CERVENA, 10, 'the dialog does not show the red queen colour')
     s.klik(DIALOG_ZMENIT_DAM)
-
-    # The picker over the dialog: its basic colours hold pure blue.
-    def modry_vzorek():
-        obr = s.snimek()
-        misto = next(((x, y) for y in range(60, obr.vyska - 40, 2) for x in range(0, obr.sirka, 2)
-                      if obr.pixel(x, y) == MODRA), None)
-        if misto is None:
-            s.selhani('no colour picker with a blue swatch')
-        return misto
-    s.klik(s.dokud(modry_vzorek))
+    s.klik(modry_vzorek(s))
     s.odpovez()  # Enter: the picker's default button, OK
     s.over_pixel(DIALOG_SWATCH_DAM, MODRA, 10, 'the picked blue is not in the dialog')
     s.klik(DIALOG_OK)
@@ -507,14 +523,379 @@ def pripad_pocet_15(s):
 
 
 def pripad_bez_hlavicek(s):
-    """A server without the isolation headers: the page says what it needs."""
+    """A host that serves plain files, without the isolation headers: the
+    service worker supplies them after one reload, and the program starts
+    and counts with its threads."""
+    s.p.prikaz('Emulation.setHardwareConcurrencyOverride', hardwareConcurrency=4)
+    s.p.prikaz('Target.setDiscoverTargets', discover=True)
+    s.otevri()
+    if not s.p.js('crossOriginIsolated && !!navigator.serviceWorker.controller'):
+        s.selhani('the page runs without isolation or without its service worker')
+    nacteni = [u for u in s.p.udalosti if u.get('method') == 'Page.frameNavigated'
+               and not u['params']['frame'].get('parentId')]
+    if len(nacteni) > 2:
+        s.selhani(f'the page was loaded {len(nacteni)} times')
+    s.cekej_zpravu(VAROVANI)
+    s.odpovez()
+    s.over_mrizku(6)
+    s.klik(TLACITKO_NOVA)
+    s.klik(TLACITKO_POCET)
+    s.cekej_zpravu(VYSLEDEK_6)
+    s.odpovez()
+    vlakna = {u['params']['targetInfo']['targetId'] for u in s.p.udalosti
+              if u.get('method') == 'Target.targetCreated' and u['params']['targetInfo']['type'] == 'worker'}
+    if len(vlakna) < 2:
+        s.selhani(f'{len(vlakna)} worker threads')
+    print(f'{len(vlakna)} worker threads')
+
+
+def pripad_bez_sdilene_pameti(s):
+    """No headers and no service worker (site data blocked): the page says
+    in Czech what it needs, and offers to try again."""
     s.p.otevri(s.url)
-    s.p.cekej(lambda: s.p.js('window.ravelka && window.ravelka.stav') == 'chyba', cas=30,
+    s.p.cekej(lambda: s.p.js('window.ravelka && window.ravelka.stav') == 'chyba', cas=60,
               popis='the message about the headers')
     text = s.p.js('document.getElementById("stav").textContent')
-    for potreba in ('Cross-Origin-Opener-Policy: same-origin', 'Cross-Origin-Embedder-Policy: require-corp'):
+    for potreba in ('SharedArrayBuffer', 'Cross-Origin-Opener-Policy: same-origin',
+                    'Cross-Origin-Embedder-Policy: require-corp', 'service worker'):
         if potreba not in text:
             s.selhani('the message does not name ' + potreba + ': ' + text)
+    over_zkusit_znovu(s)
+
+
+def over_zkusit_znovu(s):
+    if not s.p.js('!document.getElementById("opakovat").hidden && document.activeElement.id === "zkusit"'
+                  ' && document.getElementById("zkusit").textContent === "Zkusit znovu"'):
+        s.selhani('no "Zkusit znovu" button with the focus')
+
+
+def kopie_site(site, cil, bez=()):
+    """The site in cil, its files linked; those in bez left out."""
+    os.makedirs(cil, exist_ok=True)
+    for jmeno in os.listdir(site):
+        if jmeno not in bez:
+            os.symlink(os.path.abspath(os.path.join(site, jmeno)), os.path.join(cil, jmeno))
+
+
+V_MEZIPAMETI = '''(async () => {
+    if (!navigator.serviceWorker.controller) return 0;
+    const Cache = await caches.open('ravelka-' + window.ravelka.verze);
+    return (await Cache.keys()).length;
+})()'''
+
+
+def pripad_druha_navsteva(s):
+    """A second visit starts from the service worker's cache, with the host
+    gone; a new build replaces the old one in the cache."""
+    kopie = os.path.join(s.slozka_snimku_vzdy(), 'site')
+    shutil.rmtree(kopie, ignore_errors=True)
+    kopie_site(s.site, kopie)
+    server = Server(kopie)
+    s.dalsi_servery = [server]
+    s.url = server.url
+    with open(os.path.join(s.site, 'sw.js'), encoding='utf-8') as soubor:
+        souboru = len(json.loads(re.search(r'const SOUBORY = (\{.*?\});', soubor.read(), re.S).group(1)))
+    s.otevri()
+    s.cekej_zpravu(VAROVANI)
+    s.odpovez()
+    s.cekej_idb([6, 0, 0, 0, 255, 0, 0, 0, 0, 0, 0, 0])
+    s.p.cekej(lambda: s.p.js(V_MEZIPAMETI) == souboru, cas=60, popis='the site in the cache')
+    # With the manifest, its icons and a service worker the page can be installed.
+    chyby = s.p.prikaz('Page.getInstallabilityErrors').get('installabilityErrors')
+    if chyby:
+        s.selhani(f'the page cannot be installed: {chyby}')
+
+    server.zastav()
+    s.otevri()
+    # The main window, with no warning before it.
+    s.cekej_na_okno(6)
+    s.klik(TLACITKO_NOVA)
+    s.klik(TLACITKO_DALSI)
+    s.over_damy(RESENI_6[0], CERVENA)
+    s.zadny_box()
+
+    # A new build: another version in the page and the service worker.
+    stara = s.p.js('window.ravelka.verze')
+    nova = 'a0' + stara[2:] if not stara.startswith('a0') else 'b0' + stara[2:]
+    for jmeno in ('sw.js', 'index.html'):
+        cesta = os.path.join(kopie, jmeno)
+        with open(os.path.join(s.site, jmeno), encoding='utf-8') as soubor:
+            text = soubor.read().replace(stara, nova)
+        for konec in ('', '.br', '.gz'):
+            if os.path.lexists(cesta + konec):
+                os.remove(cesta + konec)
+        with open(cesta, 'w', encoding='utf-8') as soubor:
+            soubor.write(text)
+    server = Server(kopie, port=server.port)
+    s.dalsi_servery.append(server)
+    s.p.otevri(s.url)
+    klice = '(async () => JSON.stringify((await caches.keys()).sort()))()'
+    s.p.cekej(lambda: s.p.js(klice) == json.dumps(['ravelka-' + nova]), cas=90,
+              popis='the new build in place of the old one')
+    s.otevri()
+    if s.p.js('window.ravelka.verze') != nova:
+        s.selhani('the page still runs the old build')
+
+
+def pripad_prubeh(s):
+    """At 2 Mbit/s the page shows a progress bar with the bytes so far."""
+    s.p.prikaz('Network.enable')
+    s.p.prikaz('Network.emulateNetworkConditions', offline=False, latency=20,
+               downloadThroughput=2_000_000 / 8, uploadThroughput=2_000_000 / 8)
+    s.p.otevri(s.url)
+    stav = '''(() => {
+        const Pruh = document.getElementById('pruh');
+        return Pruh && !document.getElementById('prubeh').hidden && Pruh.value > Pruh.max / 20 && Pruh.value < Pruh.max
+            ? document.getElementById('bajty').textContent : null;
+    })()'''
+    text = s.p.cekej(lambda: s.p.js(stav), cas=60, popis='the progress bar midway')
+    s.snimek().uloz(os.path.join(s.slozka_snimku_vzdy(), 'prubeh.png'))
+    if not re.fullmatch(r'\d+,\d MB z \d+,\d MB', text):
+        s.selhani('the progress says ' + repr(text))
+    s.p.prikaz('Network.emulateNetworkConditions', offline=False, latency=0, downloadThroughput=-1,
+               uploadThroughput=-1)
+    s.otevri()
+
+
+def zkrat(zdroj, cil):
+    with open(zdroj, 'rb') as soubor:
+        data = soubor.read()
+    with open(cil, 'wb') as soubor:
+        soubor.write(data[:len(data) // 2])
+
+
+def pripad_chyba_stazeni(s):
+    """A site without its .wasm, and one with it cut short: a Czech message
+    that says what happened, and "Zkusit znovu", which starts the program
+    once the file is back."""
+    kopie = os.path.join(s.slozka_snimku_vzdy(), 'site')
+    wasm = ('ravelka.wasm', 'ravelka.wasm.br', 'ravelka.wasm.gz')
+    for nazev, priprava, ocekavane in (
+        ('chybi', lambda: None, ('Program se nepodařilo stáhnout', 'ravelka.wasm', '404')),
+        ('neuplny', lambda: zkrat(os.path.join(s.site, 'ravelka.wasm'), os.path.join(kopie, 'ravelka.wasm')),
+         ('neúplný',)),
+    ):
+        shutil.rmtree(kopie, ignore_errors=True)
+        kopie_site(s.site, kopie, bez=wasm)
+        priprava()
+        server = Server(kopie)
+        s.dalsi_servery = [server]
+        s.url = server.url
+        s.p.otevri(s.url)
+        s.p.cekej(lambda: s.p.js('window.ravelka && window.ravelka.stav') == 'chyba', cas=60,
+                  popis=f'the message about the download ({nazev})')
+        text = s.p.js('document.getElementById("stav").textContent')
+        for slovo in ocekavane:
+            if slovo not in text:
+                s.selhani(f'{nazev}: the message does not say {slovo!r}: {text}')
+        over_zkusit_znovu(s)
+        s.snimek().uloz(os.path.join(s.slozka_snimku_vzdy(), f'chyba-{nazev}.png'))
+        # The file back, and another try.
+        for jmeno in wasm:
+            if os.path.lexists(os.path.join(kopie, jmeno)):
+                os.remove(os.path.join(kopie, jmeno))
+            os.symlink(os.path.abspath(os.path.join(s.site, jmeno)), os.path.join(kopie, jmeno))
+        s.p.js('document.getElementById("zkusit").click()')
+        s.otevri()
+        server.zastav()
+
+
+NEULOZENO = 'Upozornění: Nepodařilo se uložit nastavení,\npříště použiji výchozí'
+# The settings dialog is 441 × 206 pixels inside its frame.
+DIALOG_SIRKA = 441
+
+
+def titulek_dialogu(obr):
+    """The title bar of the dialog, active or not: left, top, right, bottom;
+    or None. Its rows are the only ones of that colour across 240 pixels
+    but for the status bar's top line."""
+    radky = []
+    for y in range(0, obr.vyska, 2):
+        for barva, tolerance in ((AKTIVNI_TITULEK, 12), (NEAKTIVNI_TITULEK, 4)):
+            xs = [x for x in range(0, obr.sirka, 4) if blizko(obr.pixel(x, y), barva, tolerance)]
+            if len(xs) >= 60:
+                radky.append((min(xs), y, max(xs)))
+                break
+    # A bar is rows together; a line of that colour (the status bar's) is one.
+    skupiny = []
+    for radka in radky:
+        if skupiny and radka[1] - skupiny[-1][-1][1] == 2:
+            skupiny[-1].append(radka)
+        else:
+            skupiny.append([radka])
+    pruhy = [g for g in skupiny if len(g) >= 3]
+    if not pruhy:
+        return None
+    g = pruhy[0]
+    return (min(r[0] for r in g), g[0][1], max(r[2] for r in g), g[-1][1])
+
+
+def dialog_cely(s, popis):
+    """Waits until the dialog lies wholly on the page; returns its title bar."""
+    def uvnitr():
+        obr = s.snimek()
+        titulek = titulek_dialogu(obr)
+        if titulek is None:
+            return None
+        vlevo, nahore, vpravo, dole = titulek
+        # The whole width of the dialog is in its title, the rest of it below.
+        if vlevo < 0 or nahore < 0 or vpravo - vlevo < DIALOG_SIRKA - 8 or vpravo >= obr.sirka - 1:
+            return None
+        if dole + 206 > obr.vyska:
+            return None
+        return titulek
+    try:
+        return s.p.cekej(uvnitr, cas=30, popis=popis)
+    except ChybaProhlizece:
+        s.selhani(f'{popis}: the dialog is not wholly on the page (title {titulek_dialogu(s.posledni)})')
+
+
+def velikost_stranky(s, sirka, vyska, orientace=None):
+    """The page resized as a browser window or a turned phone resizes it."""
+    parametry = dict(width=sirka, height=vyska, deviceScaleFactor=1, mobile=False)
+    if orientace:
+        parametry['screenOrientation'] = {'type': orientace, 'angle': 0 if orientace.startswith('portrait') else 90}
+    s.p.prikaz('Emulation.setDeviceMetricsOverride', **parametry)
+    s.p.cekej(lambda: s.p.js(f'innerWidth === {sirka} && innerHeight === {vyska}'), cas=10, popis='the new size')
+
+
+def klik_v_dialogu(s, titulek, misto):
+    """A click at a place of the dialog given as at 1280 × 800, wherever the
+    dialog is now."""
+    s.klik((misto[0] - DIALOG_TITULEK_VLEVO + titulek[0], misto[1] - DIALOG_TITULEK_NAHORE + titulek[1]))
+
+
+def odpovida(s, titulek, popis, n):
+    """The dialog at titulek answers the keyboard: n queens chosen in its
+    list with Home and Down, then OK, give an n × n board."""
+    klik_v_dialogu(s, titulek, DIALOG_STRANA_POCET)
+    klik_v_dialogu(s, titulek, DIALOG_SEZNAM)
+    s.p.klavesa('Home')
+    for _ in range(n - NEJMENSI_POCET):
+        s.p.klavesa('Down')
+    klik_v_dialogu(s, titulek, DIALOG_OK)
+    try:
+        s.p.cekej(lambda: titulek_dialogu(s.snimek()) is None, cas=20, popis=f'{popis}: OK')
+    except ChybaProhlizece:
+        s.selhani(f'{popis}: OK did not close the dialog')
+    s.over_mrizku(n)
+
+
+def pripad_okna_na_strance(s):
+    """The settings dialog is wholly on the page when opened after the page
+    has shrunk or turned, and is moved back onto it when that happens while
+    it is open; it then still answers."""
+    s.otevri()
+    s.cekej_zpravu(VAROVANI)
+    s.odpovez()
+    s.over_mrizku(6)
+    s.menu(MENU_NASTAVENI, POLOZKA_UPRAVIT)
+    titulek = dialog_cely(s, 'the dialog at 1280 × 800')
+    odpovida(s, titulek, 'at 1280 × 800', 5)
+
+    velikost_stranky(s, 800, 600)
+    s.menu(MENU_NASTAVENI, POLOZKA_UPRAVIT)
+    titulek = dialog_cely(s, 'the dialog reopened at 800 × 600')
+    s.posledni.uloz(os.path.join(s.slozka_snimku_vzdy(), 'dialog-800x600.png'))
+    odpovida(s, titulek, 'reopened at 800 × 600', 7)
+
+    # Turned to portrait while open, then back to landscape.
+    s.menu(MENU_NASTAVENI, POLOZKA_UPRAVIT)
+    dialog_cely(s, 'the dialog at 800 × 600')
+    velikost_stranky(s, 600, 800, 'portraitPrimary')
+    titulek = dialog_cely(s, 'the open dialog after a turn to 600 × 800')
+    s.posledni.uloz(os.path.join(s.slozka_snimku_vzdy(), 'dialog-na-vysku.png'))
+    odpovida(s, titulek, 'turned to 600 × 800', 8)
+    s.menu(MENU_NASTAVENI, POLOZKA_UPRAVIT)
+    dialog_cely(s, 'the dialog reopened at 600 × 800')
+    velikost_stranky(s, 800, 600, 'landscapePrimary')
+    titulek = dialog_cely(s, 'the open dialog turned back to 800 × 600')
+    odpovida(s, titulek, 'turned back to 800 × 600', 6)
+
+    # A phone narrower than the dialog: its left edge and title stay on it.
+    velikost_stranky(s, 390, 844, 'portraitPrimary')
+    s.menu(MENU_NASTAVENI, POLOZKA_UPRAVIT)
+    titulek = s.p.cekej(lambda: titulek_dialogu(s.snimek()), cas=30, popis='the dialog on a phone')
+    s.posledni.uloz(os.path.join(s.slozka_snimku_vzdy(), 'dialog-390.png'))
+    if titulek[0] > 4 or titulek[1] < 0:
+        s.selhani(f'the dialog on a 390 pixel page starts at {titulek[:2]}')
+
+
+def pripad_uloziste_odmita(s, predvolby=None):
+    """The browser keeps nothing (a quota of 100 bytes): the load warning as
+    on a first start, the save warning once when the defaults are refused, no
+    further box at a change, and the save warning again at Konec."""
+    if predvolby is None:
+        s.p.prikaz('Storage.overrideQuotaForOrigin', origin=s.url.rstrip('/'), quotaSize=100)
+    s.otevri()
+    s.cekej_zpravu(VAROVANI)
+    s.odpovez()
+    s.cekej_zpravu(NEULOZENO)
+    s.odpovez()
+    odmitnuto = 'window.ravelka.nacteni.module().ravelkaUloziste.odmitnuto'
+    s.p.cekej(lambda: s.p.js(odmitnuto) >= 1, cas=20, popis='the refused write')
+    s.nastav_pocet(7)
+    s.over_mrizku(7)
+    s.p.cekej(lambda: s.p.js(odmitnuto) >= 2, cas=20, popis='the refused write of the change')
+    s.p.cekej(lambda: not s.p.js('window.ravelka.nacteni.module().ravelkaUloziste.bezi'), cas=20,
+              popis='the end of the write')
+    s.zadny_box()
+    s.menu(MENU_ULOHA, POLOZKA_KONEC)
+    s.cekej_zpravu(DOTAZ)
+    s.odpovez('Enter')
+    s.cekej_zpravu(NEULOZENO)
+    s.odpovez()
+    s.p.cekej(lambda: s.p.js('window.ravelka.stav') == 'konec', cas=30, popis='the end of the program')
+
+
+def pripad_data_zakazana(s):
+    """Site data blocked in the browser: the same warnings."""
+    pripad_uloziste_odmita(s, predvolby=True)
+
+
+def vyjimky(p):
+    return [u['params']['exceptionDetails'] for u in p.udalosti if u.get('method') == 'Runtime.exceptionThrown']
+
+
+def pripad_konzole(s):
+    """A walk from the start to Konec → Ano: the page's console holds no
+    uncaught exception, and the viewport lets a phone user zoom."""
+    s.otevri()
+    obsah = s.p.js('document.querySelector("meta[name=viewport]").content')
+    if 'user-scalable=0' in obsah or 'user-scalable=no' in obsah or 'maximum-scale' in obsah:
+        s.selhani('the viewport forbids zooming: ' + obsah)
+    s.cekej_zpravu(VAROVANI)
+    s.odpovez()
+    s.over_mrizku(6)
+    s.klik(TLACITKO_NOVA)
+    s.klik(TLACITKO_DALSI)
+    s.over_damy(RESENI_6[0], CERVENA)
+    s.klik(TLACITKO_POCET)
+    s.cekej_zpravu(VYSLEDEK_6)
+    s.odpovez()
+    # The picker, without picking from the screen.
+    s.otevri_dialog()
+    s.klik(DIALOG_STRANA_BARVY)
+    s.klik(DIALOG_ZMENIT_DAM)
+    modry_vzorek(s)
+    s.posledni.uloz(os.path.join(s.slozka_snimku_vzdy(), 'vyber-barvy.png'))
+    # Escape cancels the picker, wherever Qt has placed it over the dialog.
+    s.odpovez('Escape')
+    s.over_pixel(DIALOG_TITULEK, AKTIVNI_TITULEK, 12, 'Escape did not close the picker over the dialog')
+    s.klik(DIALOG_STORNO)
+    s.over_pixel(DIALOG_TITULEK, AKTIVNI_TITULEK, 12, 'Storno did not close the dialog', je=False)
+    s.menu(MENU_ULOHA, POLOZKA_KONEC)
+    s.cekej_zpravu(DOTAZ)
+    s.odpovez('Enter')
+    s.p.cekej(lambda: s.p.js('window.ravelka.stav') == 'konec', cas=30, popis='the end of the program')
+    # Whatever the end throws comes before the page says it has ended.
+    chyby = vyjimky(s.p)
+    if chyby:
+        s.selhani('uncaught: ' + '; '.join(str(c.get('exception', {}).get('description')
+                                               or c.get('exception', {}).get('value') or c.get('text'))[:300]
+                                           for c in chyby))
+    if any('QImage::pixel' in radek for radek in s.p.konzole):
+        s.selhani('the picker read the screen')
 
 
 PRIPADY = {
@@ -523,35 +904,76 @@ PRIPADY = {
     'boxy_nad_okny': pripad_boxy_nad_okny,
     'bez_hlavicek': pripad_bez_hlavicek,
     'pocet_15': pripad_pocet_15,
+    'okna_na_strance': pripad_okna_na_strance,
+    'uloziste_odmita': pripad_uloziste_odmita,
+    'data_zakazana': pripad_data_zakazana,
+    'konzole': pripad_konzole,
+    'bez_sdilene_pameti': pripad_bez_sdilene_pameti,
+    'druha_navsteva': pripad_druha_navsteva,
+    'prubeh': pripad_prubeh,
+    'chyba_stazeni': pripad_chyba_stazeni,
 }
+# A profile whose user blocks the data of every site.
+PREDVOLBY = {
+    'data_zakazana': {'profile': {'default_content_setting_values': {'cookies': 2}}},
+    'bez_sdilene_pameti': {'profile': {'default_content_setting_values': {'cookies': 2}}},
+}
+
+
+def prikaz_serveru(adresar, hlavicky=True, port=0):
+    """web/server.py, as make web-serve runs it, or a host that serves plain
+    files and no headers of its own."""
+    if hlavicky:
+        return [sys.executable, os.path.join(KOREN, 'web', 'server.py'), '--port', str(port), '--tise', adresar]
+    return [sys.executable, '-u', '-c',
+            'import functools, http.server, sys\n'
+            'h = functools.partial(http.server.SimpleHTTPRequestHandler, directory=sys.argv[1])\n'
+            'h.log_message = lambda *a: None\n'
+            's = http.server.ThreadingHTTPServer(("127.0.0.1", int(sys.argv[2])), h)\n'
+            'print(f"http://127.0.0.1:{s.server_address[1]}/", flush=True)\n'
+            's.serve_forever()\n', adresar, str(port)]
+
+
+class Server:
+    def __init__(self, adresar, hlavicky=True, port=0):
+        self.proces = subprocess.Popen(prikaz_serveru(adresar, hlavicky, port), stdout=subprocess.PIPE,
+                                       stderr=subprocess.DEVNULL, text=True)
+        self.url = self.proces.stdout.readline().strip()
+        if not self.url:
+            self.zastav()
+            raise ChybaProhlizece(f'no server on {adresar}')
+        self.port = int(self.url.rstrip('/').rsplit(':', 1)[1])
+
+    def zastav(self):
+        if self.proces.poll() is None:
+            self.proces.terminate()
+        self.proces.wait()
+        self.proces.stdout.close()
+
+
+# Cases on a host without the isolation headers.
+BEZ_HLAVICEK = {'bez_hlavicek', 'bez_sdilene_pameti'}
 
 
 def main():
     adresar, pripad = sys.argv[1], sys.argv[2]
-    if pripad == 'bez_hlavicek':
-        prikaz = [sys.executable, '-u', '-c',
-                  'import functools, http.server, sys\n'
-                  'h = functools.partial(http.server.SimpleHTTPRequestHandler, directory=sys.argv[1])\n'
-                  's = http.server.ThreadingHTTPServer(("127.0.0.1", 0), h)\n'
-                  'print(f"http://127.0.0.1:{s.server_address[1]}/", flush=True)\n'
-                  's.serve_forever()\n', adresar]
-    else:
-        prikaz = [sys.executable, os.path.join(KOREN, 'web', 'server.py'), '--port', '0', '--tise', adresar]
-    server = subprocess.Popen(prikaz, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    site = os.path.join(adresar, 'site')
+    server = Server(site, hlavicky=pripad not in BEZ_HLAVICEK)
     try:
-        url = server.stdout.readline().strip()
-        with Prohlizec() as prohlizec:
-            stranka = Stranka(prohlizec, url, os.path.join(adresar, 'testy-web', pripad))
+        with Prohlizec(predvolby=PREDVOLBY.get(pripad)) as prohlizec:
+            stranka = Stranka(prohlizec, server.url, os.path.join(adresar, 'testy-web', pripad))
+            stranka.site, stranka.server = site, server
             try:
                 PRIPADY[pripad](stranka)
             except (Selhani, ChybaProhlizece) as chyba:
                 print('FAIL:', chyba, file=sys.stderr)
                 print('console:', *prohlizec.konzole[-20:], sep='\n  ', file=sys.stderr)
                 return 1
+            finally:
+                for dalsi in getattr(stranka, 'dalsi_servery', []):
+                    dalsi.zastav()
     finally:
-        server.terminate()
-        server.wait()
-        server.stdout.close()
+        server.zastav()
     print('OK')
     return 0
 

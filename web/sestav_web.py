@@ -1,0 +1,91 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Ravelka contributors
+# SPDX-License-Identifier: MIT
+"""Puts together the site to publish: exactly its files in one folder, each
+large one also compressed beside it (.br, .gz), for a host to send.
+
+    web/sestav_web.py PROGRAM WEB RES SITE
+
+PROGRAM is the folder with the linked program (ravelka.js, ravelka.wasm,
+ravelka.worker.js, Qt's qtloader.js), WEB and RES the source folders web/
+and res/, SITE the folder made anew. The build's version, a digest of every
+file, goes into the service worker and the page, so a new build replaces
+the old in the browsers' caches.
+"""
+import hashlib
+import json
+import os
+import shutil
+import subprocess
+import sys
+
+PROGRAM = ['ravelka.js', 'ravelka.wasm', 'ravelka.worker.js', 'qtloader.js']
+WEB = ['index.html', 'ravelka.css', 'ravelka.webmanifest', 'sw.js']
+RES = ['ravelka.svg', 'ravelka32.png', 'ravelka128.png', 'ravelka256.png']
+# Text and the program compress well; the pictures are compressed already.
+KOMPRIMOVAT = ('.html', '.js', '.css', '.wasm', '.svg', '.webmanifest', '.json')
+# Smaller files fit a packet or two as they are.
+NEJMENSI_KOMPRIMOVANY = 1024
+
+
+def main():
+    program, web, res, site = sys.argv[1:5]
+    zdroje = {j: os.path.join(program, j) for j in PROGRAM}
+    zdroje.update({j: os.path.join(web, j) for j in WEB})
+    zdroje.update({j: os.path.join(res, j) for j in RES})
+
+    otisk = hashlib.sha256()
+    for jmeno in sorted(zdroje):
+        otisk.update(jmeno.encode() + b'\0')
+        with open(zdroje[jmeno], 'rb') as soubor:
+            otisk.update(soubor.read())
+    verze = otisk.hexdigest()[:16]
+
+    if os.path.isdir(site):
+        shutil.rmtree(site)
+    os.makedirs(site)
+    for jmeno, zdroj in zdroje.items():
+        shutil.copyfile(zdroj, os.path.join(site, jmeno))
+
+    # What the page downloads itself, for its progress bar, and what the
+    # service worker keeps: every file but itself, the page as the folder.
+    velikosti = {j: os.path.getsize(os.path.join(site, j)) for j in ('ravelka.js', 'ravelka.wasm')}
+    nahrad(os.path.join(site, 'index.html'), {
+        '@RAVELKA_VERZE@': verze,
+        '@RAVELKA_VELIKOSTI@': json.dumps(velikosti),
+    })
+    soubory = {('./' if j == 'index.html' else j): os.path.getsize(os.path.join(site, j))
+               for j in sorted(zdroje) if j != 'sw.js'}
+    nahrad(os.path.join(site, 'sw.js'), {
+        '@RAVELKA_VERZE@': verze,
+        '@RAVELKA_SOUBORY@': json.dumps(soubory, indent=2),
+    })
+
+    for jmeno in sorted(os.listdir(site)):
+        cesta = os.path.join(site, jmeno)
+        if not jmeno.endswith(KOMPRIMOVAT) or os.path.getsize(cesta) < NEJMENSI_KOMPRIMOVANY:
+            continue
+        subprocess.run(['brotli', '--force', '--best', '--output=' + cesta + '.br', cesta], check=True)
+        with open(cesta + '.gz', 'wb') as vystup:
+            subprocess.run(['gzip', '--best', '--no-name', '--stdout', cesta], stdout=vystup, check=True)
+        # The copies are as new as the file they hold.
+        cas = os.stat(cesta)
+        for konec in ('.br', '.gz'):
+            os.utime(cesta + konec, ns=(cas.st_atime_ns, cas.st_mtime_ns))
+    print(f'site {site}: version {verze}')
+    return 0
+
+
+def nahrad(cesta, nahrady):
+    with open(cesta, encoding='utf-8') as soubor:
+        text = soubor.read()
+    for co, cim in nahrady.items():
+        if co not in text:
+            raise SystemExit(f'{cesta}: no {co}')
+        text = text.replace(co, cim)
+    with open(cesta, 'w', encoding='utf-8') as soubor:
+        soubor.write(text)
+
+
+if __name__ == '__main__':
+    sys.exit(main())

@@ -1,0 +1,96 @@
+// SPDX-FileCopyrightText: 2026 Ravelka contributors
+// SPDX-License-Identifier: MIT
+//
+// The site's service worker. It keeps the site's files of this build in a
+// cache of their own, so a second visit starts without a download and works
+// offline, and a new build (a new sw.js, whose VERZE differs) replaces the
+// old cache. It serves every file of the site with the two isolation
+// headers, which give the page SharedArrayBuffer and so threads also from a
+// host that cannot send them.
+//
+// The build fills in VERZE and SOUBORY (web/sestav_web.py).
+'use strict';
+
+const VERZE = '@RAVELKA_VERZE@';
+// The site's files, as the page names them, with their sizes.
+const SOUBORY = @RAVELKA_SOUBORY@;
+const CACHE = 'ravelka-' + VERZE;
+
+// Every page that is open, controlled yet or not, hears how the download goes.
+async function oznam(zprava) {
+  for (const klient of await self.clients.matchAll({ includeUncontrolled: true, type: 'window' }))
+    klient.postMessage(zprava);
+}
+
+// Downloads the files one after another, telling the pages the bytes so far.
+async function stahni() {
+  const cache = await caches.open(CACHE);
+  const celkem = Object.values(SOUBORY).reduce((a, b) => a + b, 0);
+  let hotovo = 0;
+  for (const [jmeno, velikost] of Object.entries(SOUBORY)) {
+    const adresa = new URL(jmeno, self.registration.scope).href;
+    // The host's own cache may answer with a 304: what the page has just
+    // downloaded is not downloaded again.
+    const odpoved = await fetch(adresa, { cache: 'no-cache' });
+    if (!odpoved.ok)
+      throw new Error(`${jmeno}: ${odpoved.status}`);
+    const kusy = [];
+    const cteni = odpoved.body.getReader();
+    let tohoto = 0;
+    for (;;) {
+      const { done, value } = await cteni.read();
+      if (done)
+        break;
+      kusy.push(value);
+      tohoto += value.byteLength;
+      oznam({ ravelka: 'stahovani', nacteno: hotovo + Math.min(tohoto, velikost), celkem });
+    }
+    hotovo += velikost;
+    // Kept as the page reads it: decoded, whatever the host compressed.
+    const hlavicky = new Headers(odpoved.headers);
+    hlavicky.delete('Content-Encoding');
+    hlavicky.delete('Content-Length');
+    await cache.put(adresa, new Response(new Blob(kusy), { headers: hlavicky }));
+  }
+  oznam({ ravelka: 'stazeno', verze: VERZE });
+}
+
+self.addEventListener('install', (udalost) => {
+  udalost.waitUntil(stahni().then(() => self.skipWaiting()));
+});
+
+// The old build's cache goes; the pages open now are served by this build.
+self.addEventListener('activate', (udalost) => {
+  udalost.waitUntil((async () => {
+    for (const jmeno of await caches.keys())
+      if (jmeno.startsWith('ravelka-') && jmeno !== CACHE)
+        await caches.delete(jmeno);
+    await self.clients.claim();
+  })());
+});
+
+function izolovana(odpoved) {
+  // An opaque or a redirected answer cannot be rebuilt; the site has none.
+  if (odpoved.status === 0 || odpoved.type === 'opaqueredirect')
+    return odpoved;
+  const hlavicky = new Headers(odpoved.headers);
+  hlavicky.set('Cross-Origin-Opener-Policy', 'same-origin');
+  hlavicky.set('Cross-Origin-Embedder-Policy', 'require-corp');
+  hlavicky.set('Cross-Origin-Resource-Policy', 'same-origin');
+  return new Response(odpoved.body, { status: odpoved.status, statusText: odpoved.statusText, headers: hlavicky });
+}
+
+self.addEventListener('fetch', (udalost) => {
+  const pozadavek = udalost.request;
+  if (pozadavek.method !== 'GET' || new URL(pozadavek.url).origin !== self.location.origin)
+    return;
+  udalost.respondWith((async () => {
+    const cache = await caches.open(CACHE);
+    // The page itself under any of its addresses: the folder, index.html,
+    // with a query.
+    const kopie = pozadavek.mode === 'navigate'
+      ? await cache.match(new URL('./', self.registration.scope).href)
+      : await cache.match(pozadavek, { ignoreSearch: true });
+    return izolovana(kopie || await fetch(pozadavek));
+  })());
+});
