@@ -29,6 +29,9 @@ cekej_na() {
 spust() {
     rm -f "$E2E_TMP/spravce.in"
     mkfifo "$E2E_TMP/spravce.in"
+    # Emptied here, not only by the manager's redirection, which runs in the
+    # background: the wait below must not find the last run's address.
+    : >"$E2E_TMP/spravce.log"
     "$SPRAVCE" <"$E2E_TMP/spravce.in" >"$E2E_TMP/spravce.log" 2>&1 &
     e2e_own $!
     # Held open for writing, so that the manager's input stays open.
