@@ -48,22 +48,25 @@ private slots:
     {
         QFETCH(int, Klavesa);
         QFETCH(int, Konec);
+        // Owns what is still to come, so nothing of this row runs in the next.
+        QObject Kontext;
+        bool DalsiUdalost = false;
         TOdpovidac Odpovidac;
-        Odpovidac.Kazde(TOdpovidac::JeZprava, [Klavesa](QWidget *Okno) {
+        Odpovidac.Kazde(TOdpovidac::JeZprava, [Klavesa, &Kontext, &DalsiUdalost](QWidget *Okno) {
             auto *Box = qobject_cast<QMessageBox *>(Okno);
             if (Klavesa == Qt::Key_No)
                 Box->button(QMessageBox::No)->click();
             else
                 QTest::keyClick(Box, Qt::Key(Klavesa));
+            // The first timer after the answer runs only when the loop goes
+            // on; a loop that the answer ended returns before it.
+            QTimer::singleShot(1, &Kontext, [&DalsiUdalost] {
+                DalsiUdalost = true;
+                QCoreApplication::exit(0);
+            });
         });
         TVadny Vadny;
-        bool DalsiUdalost = false;
         QCoreApplication::postEvent(&Vadny, new QEvent(QEvent::User));
-        // Served after the error when the loop goes on; the guard ends it otherwise.
-        QTimer::singleShot(50, [&DalsiUdalost] {
-            DalsiUdalost = true;
-            QCoreApplication::exit(0);
-        });
         QTimer Pojistka;
         Pojistka.setSingleShot(true);
         connect(&Pojistka, &QTimer::timeout, [] { QCoreApplication::exit(99); });
@@ -74,6 +77,7 @@ private slots:
         QCOMPARE(Odpovidac.Zaznamy().size(), 1);
         QCOMPARE(Odpovidac.Zaznamy().first().Titulek, QStringLiteral("Chyba"));
         QVERIFY(Odpovidac.Zaznamy().first().Text.startsWith(QStringLiteral("pokus selhal\r\n")));
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
     }
 };
 
