@@ -26,6 +26,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -169,8 +170,8 @@ int main(int argc, char **argv)
     // /tmp/.ICE-unix/<pid>, which may be another user's stale file that
     // cannot be removed, and the local transport's abstract name follows it.
     char *Soket = argv[1];
-    int Roura[2] = {-1, -1};
-    if (::pipe2(Roura, O_CLOEXEC | O_NONBLOCK) != 0) {
+    std::array<int, 2> Roura{-1, -1};
+    if (::pipe2(Roura.data(), O_CLOEXEC | O_NONBLOCK) != 0) {
         std::perror("pipe2");
         return 1;
     }
