@@ -11,6 +11,8 @@
 # hold the end up and is left as it was. A log-off that is cancelled
 # (ShutdownCancelled) leaves the program running with no box; its later exit
 # asks as ever and, the file being read-only, warns as ever.
+# Each run's session manager is ended before the next starts, and its socket
+# lies in the test's own directory.
 #   konec_relace.sh PROGRAM SESSION-MANAGER
 set -euo pipefail
 source "$(dirname "$0")/spolecne.sh"
@@ -25,18 +27,48 @@ cekej_na() {
         e2e_fail_app "the session manager did not report $1:"$'\n'"$(cat "$E2E_TMP/spravce.log")"
 }
 
+SPRAVCE_PID=""
+
+spravce_bezi() { kill -0 "$SPRAVCE_PID" 2>/dev/null; }
+spravce_skoncil() { ! spravce_bezi; }
+
+# Whether the session manager listens; its end before that fails at once.
+spravce_posloucha() {
+    e2e_has_line "$E2E_TMP/spravce.log" '^SESSION_MANAGER=' && return 0
+    spravce_bezi || e2e_fail "the session manager did not start: $(cat "$E2E_TMP/spravce.log")"
+    return 1
+}
+
+# Ends the last run's session manager: with its input closed and its client
+# gone it ends of itself, code 0, and removes its socket.
+konec_spravce() {
+    [[ -n $SPRAVCE_PID ]] || return 0
+    exec 7>&-
+    e2e_until "$E2E_WAIT_S" spravce_skoncil ||
+        e2e_fail "the session manager did not end with its input closed:"$'\n'"$(cat "$E2E_TMP/spravce.log")"
+    local rc=0
+    wait "$SPRAVCE_PID" || rc=$?
+    SPRAVCE_PID=""
+    [[ $rc -eq 0 ]] || e2e_fail "the session manager ended with code $rc:"$'\n'"$(cat "$E2E_TMP/spravce.log")"
+    [[ ! -e $E2E_TMP/spravce.ice ]] || e2e_fail "the session manager left its socket behind"
+}
+
 # The session manager, and the program from directory $1 as its client.
 spust() {
+    konec_spravce
     rm -f "$E2E_TMP/spravce.in"
     mkfifo "$E2E_TMP/spravce.in"
     # Emptied here, not only by the manager's redirection, which runs in the
     # background: the wait below must not find the last run's address.
     : >"$E2E_TMP/spravce.log"
-    "$SPRAVCE" <"$E2E_TMP/spravce.in" >"$E2E_TMP/spravce.log" 2>&1 &
-    e2e_own $!
+    # The socket in the test's own directory: under /tmp/.ICE-unix the
+    # manager's PID may name another user's stale socket it cannot replace.
+    "$SPRAVCE" "$E2E_TMP/spravce.ice" <"$E2E_TMP/spravce.in" >"$E2E_TMP/spravce.log" 2>&1 &
+    SPRAVCE_PID=$!
+    e2e_own "$SPRAVCE_PID"
     # Held open for writing, so that the manager's input stays open.
     exec 7>"$E2E_TMP/spravce.in"
-    e2e_until "$E2E_WAIT_S" e2e_has_line "$E2E_TMP/spravce.log" '^SESSION_MANAGER=' ||
+    e2e_until "$E2E_WAIT_S" spravce_posloucha ||
         e2e_fail "the session manager did not start: $(cat "$E2E_TMP/spravce.log")"
     export "$(grep -m1 '^SESSION_MANAGER=' "$E2E_TMP/spravce.log")"
     e2e_run_app "$1" env QT_QPA_PLATFORM=xcb "$APP"
@@ -113,4 +145,5 @@ e2e_press "$varovani" Return
 e2e_wait_exit || e2e_fail_app "the program did not end after the exit warning"
 [[ $E2E_RC -eq 0 ]] || e2e_fail_app "the program ended with exit code $E2E_RC"
 [[ $(e2e_bytes "$prace/damy.conf") == "$VYCHOZI" ]] || e2e_fail_app "the read-only damy.conf changed"
+konec_spravce
 echo "ok: a cancelled log-off left the program running; its later exit asked and warned as ever"

@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: MIT
 //
 // The smallest X11 session manager (XSMP over ICE, libSM) for one client, as
-// a desktop's would end its session at log-off. Prints on standard output:
+// a desktop's would end its session at log-off, listening on the socket path
+// it is given:
+//   spravce_relace SOCKET
+// Prints on standard output:
 //   SESSION_MANAGER=<address>   once it listens
 //   PRIHLASEN                   once the client has registered
 //   ULOZENO <0|1>               the client's SaveYourselfDone and its success
@@ -14,12 +17,18 @@
 //            done, as when another client cancels the log-off ("ZRUSENO")
 // Anything the client asks for (interaction) is noted as "INTERAKCE" and
 // granted, as a session manager would show the client's question.
+// It ends once its input is closed and no client is connected, or at SIGTERM,
+// SIGINT or SIGHUP, and removes its socket either way.
 #include <X11/ICE/ICElib.h>
 #include <X11/SM/SMlib.h>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
 
+#include <array>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -32,6 +41,20 @@ SmsConn Klient = nullptr;
 IceConn Spojeni = nullptr;
 bool KonecPozadovan = false;
 bool ZruseniPozadovano = false;
+// The signal handler's end of the pipe the main loop watches for signals.
+int SignalZapis = -1;
+
+void NaSignal(int)
+{
+    const int Puvodni = errno;
+    const char Znak = 's';
+    [[maybe_unused]] const ssize_t Zapsano = ::write(SignalZapis, &Znak, 1);
+    errno = Puvodni;
+}
+
+// A client gone without closing its connection is a disconnection like any
+// other, seen by IceProcessMessages, not a reason to exit on the spot.
+void ChybaSpojeni(IceConn) {}
 
 void Vypis(const char *Text)
 {
@@ -137,8 +160,31 @@ Bool KazdyHostitel(char *)
 
 } // namespace
 
-int main()
+int main(int argc, char **argv)
 {
+    if (argc != 2 || argv[1][0] != '/') {
+        std::fprintf(stderr, "usage: spravce_relace /SOCKET\n");
+        return 2;
+    }
+    // An absolute path in place of the port: the socket goes there, not to
+    // /tmp/.ICE-unix/<pid>, which may be another user's stale file that
+    // cannot be removed, and the local transport's abstract name follows it.
+    char *Soket = argv[1];
+    std::array<int, 2> Roura{-1, -1};
+    if (::pipe2(Roura.data(), O_CLOEXEC | O_NONBLOCK) != 0) {
+        std::perror("pipe2");
+        return 1;
+    }
+    SignalZapis = Roura[1];
+    struct sigaction Obsluha {};
+    Obsluha.sa_handler = NaSignal;
+    sigemptyset(&Obsluha.sa_mask);
+    for (int Signal : {SIGTERM, SIGINT, SIGHUP})
+        sigaction(Signal, &Obsluha, nullptr);
+    // A write to a client gone is an I/O error of its connection.
+    std::signal(SIGPIPE, SIG_IGN);
+    IceSetIOErrorHandler(ChybaSpojeni);
+
     char Chyba[256] = "";
     if (SmsInitialize("ravelka-test", "1.0", NovyKlient, nullptr, KazdyHostitel, sizeof Chyba, Chyba) == 0) {
         std::fprintf(stderr, "SmsInitialize: %s\n", Chyba);
@@ -146,8 +192,8 @@ int main()
     }
     int PocetPosluchacu = 0;
     IceListenObj *Posluchaci = nullptr;
-    if (IceListenForConnections(&PocetPosluchacu, &Posluchaci, sizeof Chyba, Chyba) == 0) {
-        std::fprintf(stderr, "IceListenForConnections: %s\n", Chyba);
+    if (IceListenForWellKnownConnections(Soket, &PocetPosluchacu, &Posluchaci, sizeof Chyba, Chyba) == 0) {
+        std::fprintf(stderr, "IceListenForWellKnownConnections(%s): %s\n", Soket, Chyba);
         return 1;
     }
     // Only the local transport: nothing to reach over a network.
@@ -161,6 +207,7 @@ int main()
     }
     if (Mistni.empty()) {
         std::fprintf(stderr, "no local ICE transport\n");
+        IceFreeListenObjs(PocetPosluchacu, Posluchaci);
         return 1;
     }
     char *Adresa = IceComposeNetworkIdList(static_cast<int>(Mistni.size()), Mistni.data());
@@ -170,9 +217,9 @@ int main()
 
     std::string Vstup;
     bool VstupOtevren = true;
-    for (;;) {
+    while (VstupOtevren || Spojeni != nullptr) {
         // What this round watches; an accepted connection is watched from the next.
-        std::vector<pollfd> Sledovane;
+        std::vector<pollfd> Sledovane{{Roura[0], POLLIN, 0}};
         for (IceListenObj Posluchac : Mistni)
             Sledovane.push_back({IceGetListenConnectionNumber(Posluchac), POLLIN, 0});
         IceConn SledovaneSpojeni = Spojeni;
@@ -183,7 +230,9 @@ int main()
             Sledovane.push_back({STDIN_FILENO, POLLIN, 0});
         if (::poll(Sledovane.data(), Sledovane.size(), -1) < 0)
             continue;
-        std::size_t K = 0;
+        if ((Sledovane[0].revents & POLLIN) != 0)
+            break;
+        std::size_t K = 1;
         for (IceListenObj Posluchac : Mistni) {
             if ((Sledovane[K++].revents & POLLIN) == 0)
                 continue;
@@ -231,4 +280,7 @@ int main()
             }
         }
     }
+    // Closing the listeners removes the socket file.
+    IceFreeListenObjs(PocetPosluchacu, Posluchaci);
+    return 0;
 }
