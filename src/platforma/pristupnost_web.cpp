@@ -359,7 +359,8 @@ QJsonObject Uzel(QAccessibleInterface &I, QSet<QAccessible::Id> &Videne, int Hlo
             if (Dite == nullptr || !Dite->isValid() || Dite->state().invisible
                 || Dite->role() == QAccessible::Notification)
                 continue;
-            // An interface met twice (a menu open in two places) stays where it came first.
+            // An element has one place: an interface reached twice stays
+            // where it came first.
             if (Videne.contains(QAccessible::uniqueId(Dite)))
                 continue;
             Videne.insert(QAccessible::uniqueId(Dite));
@@ -387,10 +388,13 @@ public:
 
     void Proved(QAccessible::Id Id)
     {
+        QCoreApplication *Aplikace = QCoreApplication::instance();
+        if (Aplikace == nullptr)
+            return;
         // In Qt's loop, not inside the page's event: an action may open a
         // window, or end the program.
         QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
+            Aplikace,
             [Id] {
                 QAccessibleInterface *I = QAccessible::accessibleInterface(Id);
                 QAccessibleActionInterface *Akce = I != nullptr && I->isValid() ? I->actionInterface() : nullptr;
