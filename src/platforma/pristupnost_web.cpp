@@ -326,6 +326,7 @@ QString TextOblasti(const QString &Titulek, const QString &Text)
 // attributes, c the children. What is not shown is left out, and so are
 // notification labels: they exist for bridges that do not hand the focused
 // control's new description to the screen reader, and the browser does.
+// NOLINTNEXTLINE(misc-no-recursion): a walk of the tree, at most NejvetsiHloubka deep
 QJsonObject Uzel(QAccessibleInterface &I, QSet<QAccessible::Id> &Videne, int Hloubka)
 {
     QJsonObject U;
