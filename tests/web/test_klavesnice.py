@@ -10,7 +10,9 @@ A chromium window with its own toolbar on an X server of the test's own
 keyboard's do: through the browser's window, which takes for itself what the
 page leaves it. The page is opened by typing its address, then the menu, a new
 task, the next solution, the dialog with a changed count and the quit
-question answered "Ne" are all reached by keys. Every key is waited for until
+question answered "Ne" are all reached by keys; Tab never leaves the page,
+F6, Shift+F6 and Ctrl+L still move between it and the browser's toolbar.
+Every key is waited for until
 its release has reached the page's canvas: a key the browser took for its
 toolbar never gets there.
 """
@@ -210,7 +212,16 @@ def prochazka(s, k, displej, slozka):
     s.dokud(titul_zvyraznen, s)
     k('Escape')
 
-    # The browser's own key for its address bar stays the browser's.
+    # The browser's own keys for leaving the page stay the browser's: F6 to
+    # its toolbar and Shift+F6 back, where the program has the keyboard
+    # again, and Ctrl+L to the address bar.
+    k.mimo_stranku('F6')
+    s.p.cekej(lambda: not s.p.js('document.hasFocus()'), cas=30, popis='F6 to leave the page')
+    k.mimo_stranku('shift+F6')
+    s.p.cekej(k.ma_fokus, cas=30, popis='Shift+F6 back to the page')
+    k('alt')
+    s.dokud(titul_zvyraznen, s)
+    k('Escape')
     k.mimo_stranku('ctrl+l')
     s.p.cekej(lambda: not s.p.js('document.hasFocus()'), cas=30, popis='Ctrl+L to leave the page')
 
