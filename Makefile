@@ -63,8 +63,10 @@ WINE_PACKAGES := wine wine64 fonts-wine unzip icoutils
 # static Qt's build from Debian's source, brotli and gzip for the site's
 # compressed copies.
 WEB_PACKAGES := emscripten binaryen nodejs ninja-build patch dpkg-dev python3 brotli gzip
-# The web build's tests: the page in headless Chromium.
-WEB_TEST_PACKAGES := chromium python3
+# The web build's tests: the page in headless Chromium, and in a Chromium
+# window under Xvfb for the keyboard's test, its keys sent with xdotool and the
+# screen taken with ImageMagick.
+WEB_TEST_PACKAGES := chromium python3 xvfb xdotool imagemagick
 BENCH_PACKAGES := libbenchmark-dev
 # make test-debian13: the Debian 13 root it makes.
 DEBIAN13_PACKAGES := debootstrap
@@ -179,8 +181,11 @@ test-windows: windows
 # emscripten against the cached static Qt for WebAssembly; Qt's CMake finds
 # emscripten through the emsdk stand-in in that Qt's prefix.
 WEB_ENV = EMSDK="$$qt/emsdk" EMSCRIPTEN=/usr/share/emscripten NODE_PATH=/usr/share/nodejs
+# A build folder configured against another cached Qt (a patch changed) is
+# configured afresh: CMake keeps the Qt packages it found in its cache.
 web: deps
 	qt=$$(web/postav_qt.sh $(JOBS)) && \
+	{ grep -qsxF "Qt6_DIR:PATH=$$qt/lib/cmake/Qt6" build-web/CMakeCache.txt || rm -f build-web/CMakeCache.txt; } && \
 	$(WEB_ENV) cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release \
 		-DCMAKE_TOOLCHAIN_FILE="$$qt/lib/cmake/Qt6/qt.toolchain.cmake" -DQT_HOST_PATH=/usr \
 		-DQT_SKIP_AUTO_PLUGIN_INCLUSION=OFF \

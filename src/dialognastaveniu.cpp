@@ -152,6 +152,15 @@ void TDialogNastaveni::reject()
     done(mrCancel);
 }
 
+void TDialogNastaveni::showEvent(QShowEvent *Udalost)
+{
+    // The control with the focus is drawn so from the start, not only after
+    // the first Tab: the dialog opens with the focus on its tabs, which the
+    // style marks only once the focus has moved by the keyboard.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    QDialog::showEvent(Udalost);
+}
+
 void TDialogNastaveni::keyPressEvent(QKeyEvent *Udalost)
 {
     // QDialog would close on Escape; this dialog has no cancel button.

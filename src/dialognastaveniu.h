@@ -46,6 +46,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *Udalost) override;
+    void showEvent(QShowEvent *Udalost) override;
 
 private:
     std::unique_ptr<Ui::TDialogNastaveni> ui;

@@ -6,6 +6,7 @@
 #include "okno.h"
 
 #include "dialognastaveniu.h"
+#include "platforma/nabidkaklavesnici.h"
 #include "nastaveni.h"
 #include "platforma/barva.h"
 #include "platforma/modalni.h"
@@ -111,6 +112,7 @@ TOknoProgramu::TOknoProgramu(QWidget *Rodic)
     PopisSachovnici();
     ui->panelNastroju->setAccessibleName(QStringLiteral("Panel nástrojů"));
     ui->nabidka->setAccessibleName(QStringLiteral("Nabídka"));
+    OvladejNabidkuKlavesnici(*ui->nabidka);
     ui->StatusBar1->setAccessibleName(QStringLiteral("Stavový řádek"));
 }
 

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QImage>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
@@ -351,6 +352,52 @@ private slots:
         QCOMPARE(Odpovidac.Zaznamy().at(1).Text,
                  QStringLiteral("Úloha 4 dam má 2 řešení \r\na bylo třeba 60 pokusů o umístění dámy"));
         QCOMPARE(Okno->isVisible(), !Ano);
+    }
+
+    // Alt or F10 gives the menu bar the keyboard with its first title chosen
+    // and drawn highlighted, the arrows move, the same key again gives the
+    // keyboard back to the board.
+    void nabidkaZKlavesnice_data()
+    {
+        QTest::addColumn<int>("Klavesa");
+        QTest::newRow("Alt") << int(Qt::Key_Alt);
+        QTest::newRow("F10") << int(Qt::Key_F10);
+    }
+
+    void nabidkaZKlavesnice()
+    {
+        QFETCH(int, Klavesa);
+        auto *Nabidka = Okno->findChild<QMenuBar *>(QStringLiteral("nabidka"));
+        QWidget *Deska = Okno->findChild<QWidget *>(QStringLiteral("kresliciPanel"));
+        Okno->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Okno.get()));
+        Deska->setFocus();
+        QVERIFY(QTest::qWaitFor([&] { return Deska->hasFocus(); }));
+        const QList<QAction *> Tituly = Nabidka->actions();
+        const QColor Zvyrazneni = Nabidka->palette().color(QPalette::Highlight);
+        const auto Zvyraznen = [&](QAction *Titul) {
+            const QImage Obraz = Nabidka->grab().toImage();
+            const QRect Misto = Nabidka->actionGeometry(Titul);
+            return Obraz.pixelColor(Misto.left() + 2, Misto.center().y()) == Zvyrazneni;
+        };
+        QVERIFY(!Zvyraznen(Tituly[0]));
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(Klavesa));
+        QVERIFY(Nabidka->hasFocus());
+        QCOMPARE(Nabidka->activeAction(), Tituly[0]);
+        QVERIFY(Zvyraznen(Tituly[0]));
+        // No menu opens yet.
+        QVERIFY(QApplication::activePopupWidget() == nullptr);
+
+        QTest::keyClick(Nabidka, Qt::Key_Right);
+        QCOMPARE(Nabidka->activeAction(), Tituly[1]);
+        QVERIFY(Zvyraznen(Tituly[1]));
+        QVERIFY(!Zvyraznen(Tituly[0]));
+
+        QTest::keyClick(Nabidka, Qt::Key(Klavesa));
+        QVERIFY(Deska->hasFocus());
+        QVERIFY(Nabidka->activeAction() == nullptr);
+        QVERIFY(!Zvyraznen(Tituly[1]));
     }
 
     void oProgramu()

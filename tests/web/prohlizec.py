@@ -191,30 +191,43 @@ class Obrazek:
 
 
 class Prohlizec:
-    """One headless chromium with a new, empty profile, and one page in it."""
+    """One chromium with a new, empty profile, and one page in it: headless,
+    or given an X display, a window of its own there."""
 
-    def __init__(self, sirka=1280, vyska=800, jazyk='cs-CZ', predvolby=None):
+    def __init__(self, sirka=1280, vyska=800, jazyk='cs-CZ', predvolby=None, displej=None):
         """predvolby: the profile's preferences, as chromium keeps them in
-        Default/Preferences, for a user who has changed them."""
+        Default/Preferences, for a user who has changed them. displej: the X
+        display of a window with the browser's own toolbar, which takes real
+        key events; the window is larger than the page by the toolbar."""
         self.sirka, self.vyska = sirka, vyska
+        self.displej = displej
         self.slozka = tempfile.mkdtemp(prefix='ravelka-chromium.')
         if predvolby:
             os.makedirs(os.path.join(self.slozka, 'Default'))
             with open(os.path.join(self.slozka, 'Default', 'Preferences'), 'w') as soubor:
                 json.dump(predvolby, soubor)
         volby = [
-            'chromium', '--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
+            'chromium', '--disable-gpu', '--disable-quic', '--no-first-run',
             '--disable-background-networking', '--disable-component-update', '--disable-sync',
             f'--user-data-dir={self.slozka}', '--remote-debugging-port=0',
             # WebGL, which Qt draws through, in software.
             '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
-            f'--window-size={sirka},{vyska}', f'--lang={jazyk}', f'--accept-lang={jazyk}', 'about:blank',
+            f'--window-size={sirka},{vyska if displej is None else vyska + 200}',
+            f'--lang={jazyk}', f'--accept-lang={jazyk}', 'about:blank',
         ]
+        prostredi = dict(os.environ)
+        if displej is None:
+            volby.insert(1, '--headless')
+        else:
+            prostredi['DISPLAY'] = displej
+            # No keyring, no default-browser question, and no bar over the
+            # page about the flags of a test.
+            volby[1:1] = ['--test-type', '--password-store=basic', '--no-default-browser-check', '--window-position=0,0']
         # The sandbox needs user namespaces, which root is denied them in.
         if os.geteuid() == 0:
             volby.insert(1, '--no-sandbox')
         self.vystup = open(os.path.join(self.slozka, 'chromium.log'), 'wb')
-        self.proces = subprocess.Popen(volby, stdout=self.vystup, stderr=subprocess.STDOUT)
+        self.proces = subprocess.Popen(volby, stdout=self.vystup, stderr=subprocess.STDOUT, env=prostredi)
         self.udalosti = []
         self.dalsi_id = 0
         self.konzole = []
