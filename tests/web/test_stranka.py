@@ -49,7 +49,7 @@ DIALOG_STORNO = (1192, 419)
 DIALOG_TITULEK = (1000, 240)
 NEJMENSI_POCET = 4
 # The top-left corner of its title bar as titulek_dialogu finds it.
-DIALOG_TITULEK_VLEVO, DIALOG_TITULEK_NAHORE = 828, 232
+DIALOG_TITULEK_VLEVO, DIALOG_TITULEK_NAHORE, DIALOG_TITULEK_VPRAVO = 828, 232, 1264
 AKTIVNI_TITULEK = (48, 140, 198)
 NEAKTIVNI_TITULEK = (159, 159, 159)
 # A box before the main window lies over the middle of the page's ground.
@@ -730,8 +730,9 @@ def titulek_dialogu(obr):
     return (min(r[0] for r in g), g[0][1], max(r[2] for r in g), g[-1][1])
 
 
-def dialog_cely(s, popis):
-    """Waits until the dialog lies wholly on the page; returns its title bar."""
+def dialog_cely(s, popis, sirka=DIALOG_SIRKA):
+    """Waits until the dialog, sirka pixels wide inside its frame, lies wholly
+    on the page; returns its title bar."""
     def uvnitr():
         obr = s.snimek()
         titulek = titulek_dialogu(obr)
@@ -739,7 +740,7 @@ def dialog_cely(s, popis):
             return None
         vlevo, nahore, vpravo, dole = titulek
         # The whole width of the dialog is in its title, the rest of it below.
-        if vlevo < 0 or nahore < 0 or vpravo - vlevo < DIALOG_SIRKA - 8 or vpravo >= obr.sirka - 1:
+        if vlevo < 0 or nahore < 0 or vpravo - vlevo < sirka - 8 or vpravo >= obr.sirka - 1:
             return None
         if dole + 206 > obr.vyska:
             return None
@@ -765,15 +766,19 @@ def klik_v_dialogu(s, titulek, misto):
     s.klik((misto[0] - DIALOG_TITULEK_VLEVO + titulek[0], misto[1] - DIALOG_TITULEK_NAHORE + titulek[1]))
 
 
-def odpovida(s, titulek, popis, n):
+def odpovida(s, titulek, popis, n, ok=None):
     """The dialog at titulek answers the keyboard: n queens chosen in its
-    list with Home and Down, then OK, give an n × n board."""
+    list with Home and Down, then OK (at ok, if it is not where it is
+    designed), give an n × n board."""
     klik_v_dialogu(s, titulek, DIALOG_STRANA_POCET)
     klik_v_dialogu(s, titulek, DIALOG_SEZNAM)
     s.p.klavesa('Home')
     for _ in range(n - NEJMENSI_POCET):
         s.p.klavesa('Down')
-    klik_v_dialogu(s, titulek, DIALOG_OK)
+    if ok:
+        s.klik(ok)
+    else:
+        klik_v_dialogu(s, titulek, DIALOG_OK)
     try:
         s.p.cekej(lambda: titulek_dialogu(s.snimek()) is None, cas=20, popis=f'{popis}: OK')
     except ChybaProhlizece:
@@ -812,13 +817,54 @@ def pripad_okna_na_strance(s):
     titulek = dialog_cely(s, 'the open dialog turned back to 800 × 600')
     odpovida(s, titulek, 'turned back to 800 × 600', 6)
 
-    # A phone narrower than the dialog: its left edge and title stay on it.
+    # A phone narrower than the dialog: the dialog as wide as the page, and
+    # wholly on it; OK and Storno moved in from its right edge still answer.
     velikost_stranky(s, 390, 844, 'portraitPrimary')
     s.menu(MENU_NASTAVENI, POLOZKA_UPRAVIT)
-    titulek = s.p.cekej(lambda: titulek_dialogu(s.snimek()), cas=30, popis='the dialog on a phone')
+    titulek = dialog_cely(s, 'the dialog on a phone', sirka=390 - 8)
     s.posledni.uloz(os.path.join(s.slozka_snimku_vzdy(), 'dialog-390.png'))
-    if titulek[0] > 4 or titulek[1] < 0:
-        s.selhani(f'the dialog on a 390 pixel page starts at {titulek[:2]}')
+    odpovida(s, titulek, 'on a phone', 9, ok=na_uzkem(titulek, DIALOG_OK))
+    s.menu(MENU_NASTAVENI, POLOZKA_UPRAVIT)
+    titulek = dialog_cely(s, 'the dialog reopened on a phone', sirka=390 - 8)
+    s.klik(na_uzkem(titulek, DIALOG_STORNO))
+    try:
+        s.p.cekej(lambda: titulek_dialogu(s.snimek()) is None, cas=20, popis='Storno on a phone')
+    except ChybaProhlizece:
+        s.selhani('Storno on a phone did not close the dialog')
+    s.over_mrizku(9)
+
+
+def na_uzkem(titulek, misto):
+    """Where OK or Storno (misto, as at 1280 × 800) is in a dialog narrowed to
+    the page: moved with its right edge, 8 pixels from it, not 37."""
+    return (misto[0] - DIALOG_TITULEK_VPRAVO + titulek[2] + 37 - 8, misto[1] - DIALOG_TITULEK_NAHORE + titulek[1])
+
+
+def pripad_dialog_klavesy(s):
+    """The dialog opened again, after the page has been resized, is the
+    active window and takes keys at once, unclicked: Enter presses its
+    focused "Změnit", which opens the colour picker."""
+    s.otevri()
+    s.cekej_zpravu(VAROVANI)
+    s.odpovez()
+    s.over_mrizku(6)
+    s.otevri_dialog()
+    s.klik(DIALOG_STORNO)
+    s.over_pixel(DIALOG_TITULEK, AKTIVNI_TITULEK, 12, 'Storno did not close the dialog', je=False)
+    for sirka, vyska in ((800, 600), (1280, 800)):
+        velikost_stranky(s, sirka, vyska)
+        s.menu(MENU_NASTAVENI, POLOZKA_UPRAVIT)
+        titulek = dialog_cely(s, f'the dialog reopened at {sirka} × {vyska}')
+        s.over_pixel((titulek[0] + 100, titulek[1] + 4), AKTIVNI_TITULEK, 12,
+                     f'the dialog reopened at {sirka} × {vyska} is not active')
+        s.posledni.uloz(os.path.join(s.slozka_snimku_vzdy(), f'znovu-{sirka}x{vyska}.png'))
+        s.odpovez('Enter')
+        modry_vzorek(s)
+        s.odpovez('Escape')
+        s.over_pixel((titulek[0] + 100, titulek[1] + 4), AKTIVNI_TITULEK, 12,
+                     'the dialog is not active again after the picker')
+        klik_v_dialogu(s, titulek, DIALOG_STORNO)
+        s.p.cekej(lambda: titulek_dialogu(s.snimek()) is None, cas=20, popis='Storno')
 
 
 def pripad_uloziste_odmita(s, predvolby=None):
@@ -905,6 +951,7 @@ PRIPADY = {
     'bez_hlavicek': pripad_bez_hlavicek,
     'pocet_15': pripad_pocet_15,
     'okna_na_strance': pripad_okna_na_strance,
+    'dialog_klavesy': pripad_dialog_klavesy,
     'uloziste_odmita': pripad_uloziste_odmita,
     'data_zakazana': pripad_data_zakazana,
     'konzole': pripad_konzole,
