@@ -47,9 +47,17 @@ def main():
     for jmeno, zdroj in zdroje.items():
         shutil.copyfile(zdroj, os.path.join(site, jmeno))
 
-    # What the page downloads itself, for its progress bar, and what the
-    # service worker keeps: every file but itself, the page as the folder.
-    velikosti = {j: os.path.getsize(os.path.join(site, j)) for j in ('ravelka.js', 'ravelka.wasm')}
+    # The files the page downloads itself go compressed first: its progress
+    # bar counts the bytes that cross the network, of whichever form the
+    # host sends (Content-Encoding), so the page names the size of each.
+    stahuje = ('ravelka.js', 'ravelka.wasm')
+    for jmeno in stahuje:
+        komprimuj(os.path.join(site, jmeno))
+    velikosti = {j: {kodovani: os.path.getsize(os.path.join(site, j) + konec)
+                     for kodovani, konec in (('identity', ''), ('br', '.br'), ('gzip', '.gz'))
+                     if os.path.exists(os.path.join(site, j) + konec)}
+                 for j in stahuje}
+    # What the service worker keeps: every file but itself, the page as the folder.
     nahrad(os.path.join(site, 'index.html'), {
         '@RAVELKA_VERZE@': verze,
         '@RAVELKA_VELIKOSTI@': json.dumps(velikosti),
@@ -62,18 +70,23 @@ def main():
     })
 
     for jmeno in sorted(os.listdir(site)):
-        cesta = os.path.join(site, jmeno)
-        if not jmeno.endswith(KOMPRIMOVAT) or os.path.getsize(cesta) < NEJMENSI_KOMPRIMOVANY:
-            continue
-        subprocess.run(['brotli', '--force', '--best', '--output=' + cesta + '.br', cesta], check=True)
-        with open(cesta + '.gz', 'wb') as vystup:
-            subprocess.run(['gzip', '--best', '--no-name', '--stdout', cesta], stdout=vystup, check=True)
-        # The copies are as new as the file they hold.
-        cas = os.stat(cesta)
-        for konec in ('.br', '.gz'):
-            os.utime(cesta + konec, ns=(cas.st_atime_ns, cas.st_mtime_ns))
+        if jmeno not in stahuje and not jmeno.endswith(('.br', '.gz')):
+            komprimuj(os.path.join(site, jmeno))
     print(f'site {site}: version {verze}')
     return 0
+
+
+def komprimuj(cesta):
+    """The .br and .gz beside a file that is worth compressing."""
+    if not cesta.endswith(KOMPRIMOVAT) or os.path.getsize(cesta) < NEJMENSI_KOMPRIMOVANY:
+        return
+    subprocess.run(['brotli', '--force', '--best', '--output=' + cesta + '.br', cesta], check=True)
+    with open(cesta + '.gz', 'wb') as vystup:
+        subprocess.run(['gzip', '--best', '--no-name', '--stdout', cesta], stdout=vystup, check=True)
+    # The copies are as new as the file they hold.
+    cas = os.stat(cesta)
+    for konec in ('.br', '.gz'):
+        os.utime(cesta + konec, ns=(cas.st_atime_ns, cas.st_mtime_ns))
 
 
 def nahrad(cesta, nahrady):

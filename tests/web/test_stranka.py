@@ -637,24 +637,50 @@ def pripad_druha_navsteva(s):
         s.selhani('the page still runs the old build')
 
 
+# What the page downloads itself, and the copy a host sends of each form.
+STAHUJE = ('ravelka.js', 'ravelka.wasm')
+KONCOVKY = {'br': '.br', 'gzip': '.gz', 'identity': ''}
+
+
 def pripad_prubeh(s):
-    """At 2 Mbit/s the page shows a progress bar with the bytes so far."""
+    """The page shows a progress bar with the bytes so far, counted as they
+    cross the network: from a host that sends brotli, one that sends gzip
+    and one that sends the files as they are, its total is the size of what
+    that host sends, and it ends at that total, which is what the browser
+    has received."""
     s.p.prikaz('Network.enable')
-    s.p.prikaz('Network.emulateNetworkConditions', offline=False, latency=20,
-               downloadThroughput=2_000_000 / 8, uploadThroughput=2_000_000 / 8)
-    s.p.otevri(s.url)
-    stav = '''(() => {
-        const Pruh = document.getElementById('pruh');
-        return Pruh && !document.getElementById('prubeh').hidden && Pruh.value > Pruh.max / 20 && Pruh.value < Pruh.max
-            ? document.getElementById('bajty').textContent : null;
-    })()'''
-    text = s.p.cekej(lambda: s.p.js(stav), cas=60, popis='the progress bar midway')
-    s.snimek().uloz(os.path.join(s.slozka_snimku_vzdy(), 'prubeh.png'))
-    if not re.fullmatch(r'\d+,\d MB z \d+,\d MB', text):
-        s.selhani('the progress says ' + repr(text))
-    s.p.prikaz('Network.emulateNetworkConditions', offline=False, latency=0, downloadThroughput=-1,
-               uploadThroughput=-1)
-    s.otevri()
+    for kodovani, rychlost in (('br', 2_000_000), ('gzip', 3_000_000), ('identity', 8_000_000)):
+        server = Server(s.site, kodovani=kodovani)
+        s.dalsi_servery = [server]
+        s.url = server.url
+        celkem = sum(os.path.getsize(os.path.join(s.site, j + KONCOVKY[kodovani])) for j in STAHUJE)
+        s.p.prikaz('Network.clearBrowserCache')
+        s.p.prikaz('Network.emulateNetworkConditions', offline=False, latency=20,
+                   downloadThroughput=rychlost / 8, uploadThroughput=rychlost / 8)
+        s.p.otevri(s.url)
+        stav = '''(() => {
+            const Pruh = document.getElementById('pruh');
+            return Pruh && !document.getElementById('prubeh').hidden && Pruh.value > Pruh.max / 20
+                && Pruh.value < Pruh.max / 2 ? [document.getElementById('bajty').textContent, Pruh.max] : null;
+        })()'''
+        text, maximum = s.p.cekej(lambda: s.p.js(stav), cas=90, popis=f'the progress bar midway ({kodovani})')
+        s.snimek().uloz(os.path.join(s.slozka_snimku_vzdy(), f'prubeh-{kodovani}.png'))
+        if not re.fullmatch(r'\d+,\d MB z \d+,\d MB', text):
+            s.selhani(f'{kodovani}: the progress says ' + repr(text))
+        ocekavany = f'{celkem / 1e6:.1f}'.replace('.', ',')
+        if maximum != celkem or not text.endswith(f' z {ocekavany} MB'):
+            s.selhani(f'{kodovani}: the bar counts to {maximum} ({text!r}), not the {celkem} bytes sent')
+        s.p.prikaz('Network.emulateNetworkConditions', offline=False, latency=0, downloadThroughput=-1,
+                   uploadThroughput=-1)
+        s.otevri()
+        # The bar ended at its total, which is what came over the network.
+        prijato = s.p.js('performance.getEntriesByType("resource").filter(e => ' + json.dumps(list(STAHUJE))
+                         + '.includes(e.name.split("/").pop())).reduce((a, e) => a + e.encodedBodySize, 0)')
+        konec = s.p.js('[window.ravelka.nacteno, window.ravelka.celkem]')
+        if konec != [celkem, celkem] or prijato != celkem:
+            s.selhani(f'{kodovani}: the bar ended at {konec}, the browser received {prijato}, the host sent {celkem}')
+        print(f'{kodovani}: {celkem} bytes, midway {text}')
+        server.zastav()
 
 
 def zkrat(zdroj, cil):
@@ -967,9 +993,18 @@ PREDVOLBY = {
 }
 
 
-def prikaz_serveru(adresar, hlavicky=True, port=0):
-    """web/server.py, as make web-serve runs it, or a host that serves plain
-    files and no headers of its own."""
+def prikaz_serveru(adresar, hlavicky=True, port=0, kodovani=None):
+    """web/server.py, as make web-serve runs it (sending only the form
+    kodovani, if given, whatever the browser accepts), or a host that serves
+    plain files and no headers of its own."""
+    if kodovani:
+        return [sys.executable, '-c',
+                'import sys\n'
+                f'sys.path.insert(0, {os.path.join(KOREN, "web")!r})\n'
+                'import server\n'
+                f'server.prijimane = lambda hlavicka: {{{kodovani!r}}}\n'
+                'sys.argv[1:] = sys.argv[2:]\n'
+                'sys.exit(server.main())\n', 'server.py', '--port', str(port), '--tise', adresar]
     if hlavicky:
         return [sys.executable, os.path.join(KOREN, 'web', 'server.py'), '--port', str(port), '--tise', adresar]
     return [sys.executable, '-u', '-c',
@@ -982,8 +1017,8 @@ def prikaz_serveru(adresar, hlavicky=True, port=0):
 
 
 class Server:
-    def __init__(self, adresar, hlavicky=True, port=0):
-        self.proces = subprocess.Popen(prikaz_serveru(adresar, hlavicky, port), stdout=subprocess.PIPE,
+    def __init__(self, adresar, hlavicky=True, port=0, kodovani=None):
+        self.proces = subprocess.Popen(prikaz_serveru(adresar, hlavicky, port, kodovani), stdout=subprocess.PIPE,
                                        stderr=subprocess.DEVNULL, text=True)
         self.url = self.proces.stdout.readline().strip()
         if not self.url:
