@@ -16,8 +16,8 @@ namespace {
 
 // What DovolUzsi keeps on the window: how narrow it may get, and its
 // designed width.
-constexpr char NejuzsiOkna[] = "ravelkaNejuzsi";
-constexpr char NavrzenaSirkaOkna[] = "ravelkaNavrzenaSirka";
+constexpr const char *NejuzsiOkna = "ravelkaNejuzsi";
+constexpr const char *NavrzenaSirkaOkna = "ravelkaNavrzenaSirka";
 // What a control squeezed to the right edge keeps from it, and from the left one.
 constexpr int OkrajUzsiho = 8;
 
