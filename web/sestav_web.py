@@ -67,6 +67,8 @@ def main():
     nahrad(os.path.join(site, 'sw.js'), {
         '@RAVELKA_VERZE@': verze,
         '@RAVELKA_SOUBORY@': json.dumps(soubory, indent=2),
+        '@RAVELKA_KOMPRIMOVANE@': json.dumps({j: {k: v for k, v in velikosti[j].items() if k != 'identity'}
+                                               for j in stahuje}, indent=2),
     })
 
     for jmeno in sorted(os.listdir(site)):

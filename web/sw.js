@@ -14,6 +14,8 @@
 const VERZE = '@RAVELKA_VERZE@';
 // The site's files, as the page names them, with their sizes.
 const SOUBORY = @RAVELKA_SOUBORY@;
+// The sizes of the compressed forms a host may send of them instead.
+const KOMPRIMOVANE = @RAVELKA_KOMPRIMOVANE@;
 const CACHE = 'ravelka-' + VERZE;
 
 // Every page that is open, controlled yet or not, hears how the download goes.
@@ -22,11 +24,21 @@ async function oznam(zprava) {
     klient.postMessage(zprava);
 }
 
-// Downloads the files one after another, telling the pages the bytes so far.
+// The bytes a file takes on the network in the form (Content-Encoding) given.
+function naSiti(jmeno, kodovani) {
+  return (KOMPRIMOVANE[jmeno] && KOMPRIMOVANE[jmeno][kodovani]) || SOUBORY[jmeno];
+}
+
+// Downloads the files one after another, telling the pages the bytes so
+// far, as they cross the network: the browser hands over a compressed body
+// decompressed, so its bytes count in the compressed form's share.
 async function stahni() {
   const cache = await caches.open(CACHE);
-  const celkem = Object.values(SOUBORY).reduce((a, b) => a + b, 0);
-  let hotovo = 0;
+  // The files still to come, in the form the first one came in.
+  let kodovani = 'identity';
+  const celkem = (hotovo) => Object.keys(SOUBORY).slice(hotovo.length)
+    .reduce((a, jmeno) => a + naSiti(jmeno, kodovani), hotovo.reduce((a, b) => a + b, 0));
+  const hotove = [];
   for (const [jmeno, velikost] of Object.entries(SOUBORY)) {
     const adresa = new URL(jmeno, self.registration.scope).href;
     // The host's own cache may answer with a 304: what the page has just
@@ -34,18 +46,24 @@ async function stahni() {
     const odpoved = await fetch(adresa, { cache: 'no-cache' });
     if (!odpoved.ok)
       throw new Error(`${jmeno}: ${odpoved.status}`);
+    if (hotove.length === 0)
+      kodovani = (odpoved.headers.get('Content-Encoding') || 'identity').trim().toLowerCase();
+    const cely = Number(odpoved.headers.get('Content-Length'))
+      || naSiti(jmeno, (odpoved.headers.get('Content-Encoding') || 'identity').trim().toLowerCase());
     const kusy = [];
     const cteni = odpoved.body.getReader();
     let tohoto = 0;
+    const pred = hotove.reduce((a, b) => a + b, 0);
     for (;;) {
       const { done, value } = await cteni.read();
       if (done)
         break;
       kusy.push(value);
       tohoto += value.byteLength;
-      oznam({ ravelka: 'stahovani', nacteno: hotovo + Math.min(tohoto, velikost), celkem });
+      oznam({ ravelka: 'stahovani', nacteno: pred + Math.min(cely, Math.floor(tohoto * cely / velikost)),
+              celkem: celkem([...hotove, cely]) });
     }
-    hotovo += velikost;
+    hotove.push(cely);
     // Kept as the page reads it: decoded, whatever the host compressed.
     const hlavicky = new Headers(odpoved.headers);
     hlavicky.delete('Content-Encoding');

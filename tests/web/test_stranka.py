@@ -683,6 +683,42 @@ def pripad_prubeh(s):
         server.zastav()
 
 
+# Each message of the service worker about its download, kept over the
+# page's reload in its session storage.
+ZAZNAM_SW = '''navigator.serviceWorker && navigator.serviceWorker.addEventListener('message', (Udalost) => {
+    if (Udalost.data && Udalost.data.ravelka === 'stahovani') {
+        const Zaznam = JSON.parse(sessionStorage.getItem('prubehTestu') || '[]');
+        Zaznam.push([Udalost.data.nacteno, Udalost.data.celkem]);
+        sessionStorage.setItem('prubehTestu', JSON.stringify(Zaznam));
+    }
+});'''
+
+
+def pripad_prubeh_bez_hlavicek(s):
+    """A host that sends brotli but not the isolation headers: the service
+    worker downloads the site, and the bar it drives counts the bytes that
+    host sends, to their end."""
+    s.p.prikaz('Page.addScriptToEvaluateOnNewDocument', source=ZAZNAM_SW)
+    server = Server(s.site, hlavicky=False, kodovani='br')
+    s.dalsi_servery = [server]
+    s.url = server.url
+    s.otevri()
+    with open(os.path.join(s.site, 'sw.js'), encoding='utf-8') as soubor:
+        soubory = json.loads(re.search(r'const SOUBORY = (\{.*?\});', soubor.read(), re.S).group(1))
+    poslano = 0
+    for jmeno in soubory:
+        cesta = os.path.join(s.site, 'index.html' if jmeno == './' else jmeno)
+        poslano += os.path.getsize(cesta + '.br' if os.path.exists(cesta + '.br') else cesta)
+    zaznam = json.loads(s.p.js('sessionStorage.getItem("prubehTestu")') or '[]')
+    if len(zaznam) < 10:
+        s.selhani(f'{len(zaznam)} messages of the download')
+    if zaznam[-1] != [poslano, poslano]:
+        s.selhani(f'the bar ended at {zaznam[-1]}, the host sent {poslano} bytes')
+    if any(b[0] < a[0] or b[0] > b[1] for a, b in zip(zaznam, zaznam[1:])):
+        s.selhani('the bytes so far went back or past the total')
+    print(f'{len(zaznam)} messages, {poslano} bytes')
+
+
 def zkrat(zdroj, cil):
     with open(zdroj, 'rb') as soubor:
         data = soubor.read()
@@ -984,6 +1020,7 @@ PRIPADY = {
     'bez_sdilene_pameti': pripad_bez_sdilene_pameti,
     'druha_navsteva': pripad_druha_navsteva,
     'prubeh': pripad_prubeh,
+    'prubeh_bez_hlavicek': pripad_prubeh_bez_hlavicek,
     'chyba_stazeni': pripad_chyba_stazeni,
 }
 # A profile whose user blocks the data of every site.
@@ -994,15 +1031,17 @@ PREDVOLBY = {
 
 
 def prikaz_serveru(adresar, hlavicky=True, port=0, kodovani=None):
-    """web/server.py, as make web-serve runs it (sending only the form
-    kodovani, if given, whatever the browser accepts), or a host that serves
-    plain files and no headers of its own."""
+    """web/server.py, as make web-serve runs it (if kodovani is given,
+    sending only that form whatever the browser accepts, and without the
+    isolation headers unless hlavicky), or a host that serves plain files
+    and no headers of its own."""
     if kodovani:
         return [sys.executable, '-c',
                 'import sys\n'
                 f'sys.path.insert(0, {os.path.join(KOREN, "web")!r})\n'
                 'import server\n'
                 f'server.prijimane = lambda hlavicka: {{{kodovani!r}}}\n'
+                + ('' if hlavicky else 'server.Obsluha.hlavicky_izolace = lambda self: None\n') +
                 'sys.argv[1:] = sys.argv[2:]\n'
                 'sys.exit(server.main())\n', 'server.py', '--port', str(port), '--tise', adresar]
     if hlavicky:
