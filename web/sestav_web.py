@@ -26,6 +26,10 @@ RES = ['ravelka.svg', 'ravelka32.png', 'ravelka128.png', 'ravelka256.png']
 KOMPRIMOVAT = ('.html', '.js', '.css', '.wasm', '.svg', '.webmanifest', '.json')
 # Smaller files fit a packet or two as they are.
 NEJMENSI_KOMPRIMOVANY = 1024
+# The parts of a compressed download of which the page's progress bar knows
+# how much each unpacks to (web/krivky.js): parts of a file compress unlike
+# others, and the page is handed only the unpacked bytes.
+DILU = 64
 
 
 def main():
@@ -57,6 +61,12 @@ def main():
                      for kodovani, konec in (('identity', ''), ('br', '.br'), ('gzip', '.gz'))
                      if os.path.exists(os.path.join(site, j) + konec)}
                  for j in stahuje}
+    for jmeno in stahuje:
+        cesta = os.path.join(site, jmeno)
+        if os.path.exists(cesta + '.gz'):
+            velikosti[jmeno]['krivky'] = json.loads(subprocess.run(
+                ['node', os.path.join(web, 'krivky.js'), str(DILU), cesta + '.gz', cesta + '.br'],
+                check=True, capture_output=True, text=True).stdout)
     # What the service worker keeps: every file but itself, the page as the folder.
     nahrad(os.path.join(site, 'index.html'), {
         '@RAVELKA_VERZE@': verze,

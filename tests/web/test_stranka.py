@@ -646,8 +646,9 @@ def pripad_prubeh(s):
     """The page shows a progress bar with the bytes so far, counted as they
     cross the network: from a host that sends brotli, one that sends gzip
     and one that sends the files as they are, its total is the size of what
-    that host sends, and it ends at that total, which is what the browser
-    has received."""
+    that host sends, midway it says what the browser has received within 2 %
+    of that, and it ends at that total, which is what the browser has
+    received."""
     s.p.prikaz('Network.enable')
     for kodovani, rychlost in (('br', 2_000_000), ('gzip', 3_000_000), ('identity', 8_000_000)):
         server = Server(s.site, kodovani=kodovani)
@@ -655,16 +656,26 @@ def pripad_prubeh(s):
         s.url = server.url
         celkem = sum(os.path.getsize(os.path.join(s.site, j + KONCOVKY[kodovani])) for j in STAHUJE)
         s.p.prikaz('Network.clearBrowserCache')
+        s.p.udalosti.clear()
         s.p.prikaz('Network.emulateNetworkConditions', offline=False, latency=20,
                    downloadThroughput=rychlost / 8, uploadThroughput=rychlost / 8)
         s.p.otevri(s.url)
         stav = '''(() => {
             const Pruh = document.getElementById('pruh');
-            return Pruh && !document.getElementById('prubeh').hidden && Pruh.value > Pruh.max / 20
-                && Pruh.value < Pruh.max / 2 ? [document.getElementById('bajty').textContent, Pruh.max] : null;
+            return Pruh && !document.getElementById('prubeh').hidden && Pruh.value > Pruh.max * 0.3
+                && Pruh.value < Pruh.max * 0.6 ? [document.getElementById('bajty').textContent, Pruh.max, Pruh.value]
+                : null;
         })()'''
-        text, maximum = s.p.cekej(lambda: s.p.js(stav), cas=90, popis=f'the progress bar midway ({kodovani})')
+        text, maximum, nacteno = s.p.cekej(lambda: s.p.js(stav), cas=90,
+                                           popis=f'the progress bar midway ({kodovani})')
+        # What the browser has received of the two by then, as it came.
+        pozadavky = {u['params']['requestId'] for u in s.p.udalosti if u.get('method') == 'Network.responseReceived'
+                     and u['params']['response']['url'].rsplit('/', 1)[-1] in STAHUJE}
+        po_siti = sum(u['params']['encodedDataLength'] for u in s.p.udalosti
+                      if u.get('method') == 'Network.dataReceived' and u['params']['requestId'] in pozadavky)
         s.snimek().uloz(os.path.join(s.slozka_snimku_vzdy(), f'prubeh-{kodovani}.png'))
+        if abs(nacteno - po_siti) > celkem / 50:
+            s.selhani(f'{kodovani}: the bar says {nacteno} bytes where {po_siti} have come')
         if not re.fullmatch(r'\d+,\d MB z \d+,\d MB', text):
             s.selhani(f'{kodovani}: the progress says ' + repr(text))
         ocekavany = f'{celkem / 1e6:.1f}'.replace('.', ',')
@@ -679,7 +690,7 @@ def pripad_prubeh(s):
         konec = s.p.js('[window.ravelka.nacteno, window.ravelka.celkem]')
         if konec != [celkem, celkem] or prijato != celkem:
             s.selhani(f'{kodovani}: the bar ended at {konec}, the browser received {prijato}, the host sent {celkem}')
-        print(f'{kodovani}: {celkem} bytes, midway {text}')
+        print(f'{kodovani}: {celkem} bytes, midway {text}, {nacteno} where {po_siti} had come')
         server.zastav()
 
 
