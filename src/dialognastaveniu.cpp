@@ -12,6 +12,7 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QStackedWidget>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -72,6 +73,15 @@ TDialogNastaveni::TDialogNastaveni(QWidget *Rodic)
     // The label sizes itself to its text: the designed width is that of the
     // designer's font, too narrow for wider ones.
     ui->Label1->resize(std::max(ui->Label1->width(), ui->Label1->sizeHint().width()), ui->Label1->height());
+    // On a screen narrower than designed (a phone held upright) the dialog
+    // gets as narrow as it must and may: its controls keep their places
+    // while they fit, else move left with the right edge. Wide enough, it
+    // stays exactly as designed.
+    int Nejuzsi = (new TRozlozeniNaSirku(*this, {ui->obsah}))->NejmensiSirka();
+    const int RamStran = 2 * ui->obsah->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, ui->obsah);
+    for (QWidget *Strana : {ui->stranaPocet, ui->stranaBarvy})
+        Nejuzsi = std::max(Nejuzsi, (new TRozlozeniNaSirku(*Strana))->NejmensiSirka() + RamStran);
+    DovolUzsi(*this, Nejuzsi);
 
     for (int I = 0; I < ui->ListBox1->count(); ++I)
         ui->ListBox1->item(I)->setSizeHint(QSize(0, VyskaPolozky));

@@ -6,6 +6,7 @@
 #include "okno.h"
 #include "oknaprogramu.h"
 #include "platforma/barva.h"
+#include "platforma/umisteni.h"
 #include "platforma/vyberbarvy.h"
 #include "platforma/zprava.h"
 #include "prvky.h"
@@ -21,7 +22,9 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QScreen>
 #include <QTest>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace {
 
@@ -122,6 +125,37 @@ TOdpovidac &ZmenVse(TOdpovidac &Scenar, int Radek)
         });
 }
 
+// The offscreen screen resized as a window system reports it.
+void ZmenObrazovku(const QRect &Geometrie)
+{
+    QWindowSystemInterface::handleScreenGeometryChange(QGuiApplication::primaryScreen(), Geometrie, Geometrie);
+    QWindowSystemInterface::flushWindowSystemEvents();
+}
+
+// The controls of the open dialog's page Strana and its own two buttons lie
+// wholly inside it, none over another, and it lies on the screen.
+void OverVsechnoNaObrazovce(QWidget *D, int Strana)
+{
+    KlikniNaStranu(D, Strana);
+    const QRect Obrazovka = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY2(Obrazovka.contains(D->frameGeometry()),
+             qPrintable(QStringLiteral("the dialog at %1, %2, %3 wide")
+                            .arg(D->frameGeometry().x())
+                            .arg(D->frameGeometry().y())
+                            .arg(D->frameGeometry().width())));
+    QList<std::pair<QString, QRect>> Mista;
+    for (QWidget *Prvek : Prvek<QTabWidget>(D, "obsah")->widget(Strana)->findChildren<QWidget *>(
+             Qt::FindDirectChildrenOnly))
+        Mista.append({Prvek->objectName(), QRect(Prvek->mapTo(D, QPoint(0, 0)), Prvek->size())});
+    for (const char *Jmeno : {"tlacitkoOK", "tlacitkoStorno"})
+        Mista.append({QString::fromLatin1(Jmeno), Prvek<QWidget>(D, Jmeno)->geometry()});
+    for (qsizetype I = 0; I < Mista.size(); ++I) {
+        QVERIFY2(D->rect().contains(Mista[I].second), qPrintable(Mista[I].first));
+        for (qsizetype J = I + 1; J < Mista.size(); ++J)
+            QVERIFY2(!Mista[I].second.intersects(Mista[J].second), qPrintable(Mista[I].first + u' ' + Mista[J].first));
+    }
+}
+
 } // namespace
 
 // The settings dialog and the main window's "Upravit..." and "Obnovit
@@ -218,6 +252,64 @@ private slots:
         QCOMPARE(Vyber->parent(), Dialog.get());
         QVERIFY(Vyber->testOption(QColorDialog::DontUseNativeDialog));
         QCOMPARE(Vyber->currentColor(), QColor(Qt::black));
+    }
+
+    void uzkaObrazovka_data()
+    {
+        QTest::addColumn<int>("Sirka");
+        QTest::addColumn<bool>("Navrzeny"); // exactly as designed
+        QTest::addRow("počítač") << 1024 << true;
+        QTest::addRow("telefon na výšku") << 390 << false;
+        QTest::addRow("malý telefon") << 320 << false;
+    }
+
+    // On a screen narrower than the dialog (a phone held upright) every
+    // control is on the screen and answers; on a wide one it is as designed.
+    void uzkaObrazovka()
+    {
+        QFETCH(int, Sirka);
+        QFETCH(bool, Navrzeny);
+        // As the program holds its windows on the screen.
+        const TOknaNaObrazovce Drzeni;
+        const QRect Puvodni = QGuiApplication::primaryScreen()->geometry();
+        ZmenObrazovku(QRect(0, 0, Sirka, 844));
+        const auto Vratit = qScopeGuard([Puvodni] { ZmenObrazovku(Puvodni); });
+        TOdpovidac Scenar;
+        Scenar.Krok(JeDialog, [Navrzeny](QWidget *D) {
+            OverVsechnoNaObrazovce(D, 1);
+            OverVsechnoNaObrazovce(D, 0);
+            QCOMPARE(D->minimumSize(), D->maximumSize());
+            QCOMPARE(D->height(), 206);
+            if (Navrzeny) {
+                QCOMPARE(D->width(), 441);
+                QCOMPARE(Prvek<QWidget>(D, "tlacitkoOK")->geometry(), QRect(238, 154, 75, 25));
+                QCOMPARE(Prvek<QWidget>(D, "tlacitkoStorno")->geometry(), QRect(329, 154, 75, 25));
+                QCOMPARE(Prvek<QWidget>(D, "ListBox1")->geometry(), QRect(176, 30, 39, 80));
+                QCOMPARE(Prvek<QWidget>(D, "Label1")->pos(), QPoint(24, 30));
+            } else {
+                QVERIFY(D->width() < 441);
+            }
+            KlikniNaPolozku(Prvek<QListWidget>(D, "ListBox1"), 4);
+            Klikni(D, "tlacitkoOK");
+        });
+        QVERIFY(Uprav(Scenar));
+        QCOMPARE(Dialog->result(), int(mrOK));
+        QCOMPARE(PocetDam, 8);
+        // Storno too, and back on a wide screen the dialog is as designed again.
+        TOdpovidac Storno;
+        Storno.Krok(JeDialog, [](QWidget *D) { Klikni(D, "tlacitkoStorno"); });
+        QVERIFY(Uprav(Storno));
+        QCOMPARE(Dialog->result(), int(mrCancel));
+        ZmenObrazovku(Puvodni);
+        TOdpovidac Siroka;
+        Siroka.Krok(JeDialog, [](QWidget *D) {
+            QCOMPARE(D->size(), QSize(441, 206));
+            QCOMPARE(Prvek<QWidget>(D, "tlacitkoStorno")->geometry(), QRect(329, 154, 75, 25));
+            KlikniNaStranu(D, 1);
+            QCOMPARE(Prvek<QWidget>(D, "tlacitkoZmenBarvuDam")->geometry(), QRect(245, 35, 81, 28));
+            Klikni(D, "tlacitkoStorno");
+        });
+        QVERIFY(Uprav(Siroka));
     }
 
     void vlastniBarvyZeSeznamu()

@@ -119,6 +119,69 @@ private slots:
         QCOMPARE(PolohaNaPlose(Navrzena, Vnejsi, Dostupna), Ocekavana);
     }
 
+    void naSirce_data()
+    {
+        // Controls of a 441 pixel dialog: two buttons side by side at its
+        // bottom right, one alone above them, one in a row of its own.
+        QTest::addColumn<int>("Sirka");
+        QTest::addColumn<QList<int>>("Polohy");
+        QTest::addRow("navržená") << 441 << QList<int>{238, 329, 245, 24};
+        QTest::addRow("vejdou se s okrajem") << 412 << QList<int>{238, 329, 245, 24};
+        QTest::addRow("tlačítka posunutá") << 382 << QList<int>{208, 299, 245, 24};
+        QTest::addRow("i to nad nimi") << 320 << QList<int>{146, 237, 231, 24};
+        QTest::addRow("nejužší") << 182 << QList<int>{8, 99, 93, 24};
+    }
+
+    // Where the container is narrower, controls keep their places while they
+    // fit, else move left with its right edge, each row as one.
+    void naSirce()
+    {
+        QFETCH(int, Sirka);
+        QFETCH(QList<int>, Polohy);
+        const QList<QRect> Navrzene = {QRect(238, 154, 75, 25), QRect(329, 154, 75, 25), QRect(245, 78, 81, 27),
+                                       QRect(24, 30, 125, 21)};
+        QCOMPARE(PolohyNaSirce(Navrzene, Sirka), Polohy);
+        QCOMPARE(NejmensiSirka(Navrzene), 182);
+    }
+
+    // A fixed window that may be narrower is as narrow as a narrow screen
+    // needs, still of fixed size, its controls laid out; on a wide screen
+    // as designed.
+    void uzsi()
+    {
+        const TOknaNaObrazovce Drzeni;
+        QDialog Okno;
+        Okno.setFixedSize(441, 206);
+        auto *Tlacitko = new QWidget(&Okno);
+        Tlacitko->setGeometry(329, 154, 75, 25);
+        auto *Plny = new QWidget(&Okno);
+        Plny->setGeometry(0, 0, 441, 206);
+        const auto *Rozlozeni = new TRozlozeniNaSirku(Okno, {Plny});
+        QCOMPARE(Rozlozeni->NejmensiSirka(), 91);
+        DovolUzsi(Okno, 300);
+        Okno.move(Obrazovka().availableGeometry().topLeft() + QPoint(40, 40));
+        Okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&Okno));
+        QCOMPARE(Okno.size(), QSize(441, 206));
+        QCOMPARE(Tlacitko->pos(), QPoint(329, 154));
+
+        for (const int Sirka : {390, 200}) {
+            ZmenObrazovku(QRect(0, 0, Sirka, 844), QRect(0, 0, Sirka, 844));
+            const int Ramy = Okno.frameGeometry().width() - Okno.width();
+            const int Cekana = std::max(300, Sirka - Ramy);
+            QTRY_COMPARE(Okno.width(), Cekana);
+            QCOMPARE(Okno.minimumSize(), Okno.maximumSize());
+            QCOMPARE(Plny->width(), Cekana);
+            QCOMPARE(Tlacitko->geometry().right(), Cekana - 1 - 8);
+            if (Cekana + Ramy <= Sirka)
+                QVERIFY(CelyNaPlose(Okno));
+        }
+        ZmenObrazovku(FPuvodniGeometrie, FPuvodniDostupna);
+        QTRY_COMPARE(Okno.size(), QSize(441, 206));
+        QCOMPARE(Tlacitko->pos(), QPoint(329, 154));
+        QCOMPARE(Plny->width(), 441);
+    }
+
     // A dialog moved off the screen (Qt then places it no more) appears on it.
     void pri_zobrazeni()
     {

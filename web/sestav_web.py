@@ -26,6 +26,10 @@ RES = ['ravelka.svg', 'ravelka32.png', 'ravelka128.png', 'ravelka256.png']
 KOMPRIMOVAT = ('.html', '.js', '.css', '.wasm', '.svg', '.webmanifest', '.json')
 # Smaller files fit a packet or two as they are.
 NEJMENSI_KOMPRIMOVANY = 1024
+# The parts of a compressed download of which the page's progress bar knows
+# how much each unpacks to (web/krivky.js): parts of a file compress unlike
+# others, and the page is handed only the unpacked bytes.
+DILU = 64
 
 
 def main():
@@ -47,9 +51,23 @@ def main():
     for jmeno, zdroj in zdroje.items():
         shutil.copyfile(zdroj, os.path.join(site, jmeno))
 
-    # What the page downloads itself, for its progress bar, and what the
-    # service worker keeps: every file but itself, the page as the folder.
-    velikosti = {j: os.path.getsize(os.path.join(site, j)) for j in ('ravelka.js', 'ravelka.wasm')}
+    # The files the page downloads itself go compressed first: its progress
+    # bar counts the bytes that cross the network, of whichever form the
+    # host sends (Content-Encoding), so the page names the size of each.
+    stahuje = ('ravelka.js', 'ravelka.wasm')
+    for jmeno in stahuje:
+        komprimuj(os.path.join(site, jmeno))
+    velikosti = {j: {kodovani: os.path.getsize(os.path.join(site, j) + konec)
+                     for kodovani, konec in (('identity', ''), ('br', '.br'), ('gzip', '.gz'))
+                     if os.path.exists(os.path.join(site, j) + konec)}
+                 for j in stahuje}
+    for jmeno in stahuje:
+        cesta = os.path.join(site, jmeno)
+        if os.path.exists(cesta + '.gz'):
+            velikosti[jmeno]['krivky'] = json.loads(subprocess.run(
+                ['node', os.path.join(web, 'krivky.js'), str(DILU), cesta + '.gz', cesta + '.br'],
+                check=True, capture_output=True, text=True).stdout)
+    # What the service worker keeps: every file but itself, the page as the folder.
     nahrad(os.path.join(site, 'index.html'), {
         '@RAVELKA_VERZE@': verze,
         '@RAVELKA_VELIKOSTI@': json.dumps(velikosti),
@@ -59,21 +77,28 @@ def main():
     nahrad(os.path.join(site, 'sw.js'), {
         '@RAVELKA_VERZE@': verze,
         '@RAVELKA_SOUBORY@': json.dumps(soubory, indent=2),
+        '@RAVELKA_KOMPRIMOVANE@': json.dumps({j: {k: v for k, v in velikosti[j].items() if k != 'identity'}
+                                               for j in stahuje}, indent=2),
     })
 
     for jmeno in sorted(os.listdir(site)):
-        cesta = os.path.join(site, jmeno)
-        if not jmeno.endswith(KOMPRIMOVAT) or os.path.getsize(cesta) < NEJMENSI_KOMPRIMOVANY:
-            continue
-        subprocess.run(['brotli', '--force', '--best', '--output=' + cesta + '.br', cesta], check=True)
-        with open(cesta + '.gz', 'wb') as vystup:
-            subprocess.run(['gzip', '--best', '--no-name', '--stdout', cesta], stdout=vystup, check=True)
-        # The copies are as new as the file they hold.
-        cas = os.stat(cesta)
-        for konec in ('.br', '.gz'):
-            os.utime(cesta + konec, ns=(cas.st_atime_ns, cas.st_mtime_ns))
+        if jmeno not in stahuje and not jmeno.endswith(('.br', '.gz')):
+            komprimuj(os.path.join(site, jmeno))
     print(f'site {site}: version {verze}')
     return 0
+
+
+def komprimuj(cesta):
+    """The .br and .gz beside a file that is worth compressing."""
+    if not cesta.endswith(KOMPRIMOVAT) or os.path.getsize(cesta) < NEJMENSI_KOMPRIMOVANY:
+        return
+    subprocess.run(['brotli', '--force', '--best', '--output=' + cesta + '.br', cesta], check=True)
+    with open(cesta + '.gz', 'wb') as vystup:
+        subprocess.run(['gzip', '--best', '--no-name', '--stdout', cesta], stdout=vystup, check=True)
+    # The copies are as new as the file they hold.
+    cas = os.stat(cesta)
+    for konec in ('.br', '.gz'):
+        os.utime(cesta + konec, ns=(cas.st_atime_ns, cas.st_mtime_ns))
 
 
 def nahrad(cesta, nahrady):

@@ -14,6 +14,9 @@
 const VERZE = '@RAVELKA_VERZE@';
 // The site's files, as the page names them, with their sizes.
 const SOUBORY = @RAVELKA_SOUBORY@;
+// The sizes of the compressed forms a host may send of the large ones
+// instead, and how each unpacks (krivky, as in the page).
+const KOMPRIMOVANE = @RAVELKA_KOMPRIMOVANE@;
 const CACHE = 'ravelka-' + VERZE;
 
 // Every page that is open, controlled yet or not, hears how the download goes.
@@ -22,30 +25,61 @@ async function oznam(zprava) {
     klient.postMessage(zprava);
 }
 
-// Downloads the files one after another, telling the pages the bytes so far.
+// The bytes a file takes on the network in the form (Content-Encoding) given.
+function naSiti(jmeno, kodovani) {
+  return (KOMPRIMOVANE[jmeno] && KOMPRIMOVANE[jmeno][kodovani]) || SOUBORY[jmeno];
+}
+
+// The share of a file's form that has come, from the unpacked bytes given
+// so far: the page's own reckoning (index.html).
+function podil(jmeno, kodovani, bajtu) {
+  const krivka = KOMPRIMOVANE[jmeno] && KOMPRIMOVANE[jmeno].krivky[kodovani];
+  if (!krivka)
+    return bajtu / SOUBORY[jmeno];
+  let k = 0;
+  while (k < krivka.length && krivka[k] <= bajtu)
+    ++k;
+  if (k === krivka.length)
+    return 1;
+  const od = k === 0 ? 0 : krivka[k - 1];
+  return (k + (bajtu - od) / Math.max(1, krivka[k] - od)) / krivka.length;
+}
+
+// Downloads the files one after another, telling the pages the bytes so
+// far, as they cross the network: the browser hands over a compressed body
+// decompressed, so its bytes count in the compressed form's share.
 async function stahni() {
   const cache = await caches.open(CACHE);
-  const celkem = Object.values(SOUBORY).reduce((a, b) => a + b, 0);
-  let hotovo = 0;
-  for (const [jmeno, velikost] of Object.entries(SOUBORY)) {
+  // The files still to come, in the form the first one came in.
+  let kodovani = 'identity';
+  const celkem = (hotovo) => Object.keys(SOUBORY).slice(hotovo.length)
+    .reduce((a, jmeno) => a + naSiti(jmeno, kodovani), hotovo.reduce((a, b) => a + b, 0));
+  const hotove = [];
+  for (const jmeno of Object.keys(SOUBORY)) {
     const adresa = new URL(jmeno, self.registration.scope).href;
     // The host's own cache may answer with a 304: what the page has just
     // downloaded is not downloaded again.
     const odpoved = await fetch(adresa, { cache: 'no-cache' });
     if (!odpoved.ok)
       throw new Error(`${jmeno}: ${odpoved.status}`);
+    const tohotoKodovani = (odpoved.headers.get('Content-Encoding') || 'identity').trim().toLowerCase();
+    if (hotove.length === 0)
+      kodovani = tohotoKodovani;
+    const cely = Number(odpoved.headers.get('Content-Length')) || naSiti(jmeno, tohotoKodovani);
     const kusy = [];
     const cteni = odpoved.body.getReader();
     let tohoto = 0;
+    const pred = hotove.reduce((a, b) => a + b, 0);
     for (;;) {
       const { done, value } = await cteni.read();
       if (done)
         break;
       kusy.push(value);
       tohoto += value.byteLength;
-      oznam({ ravelka: 'stahovani', nacteno: hotovo + Math.min(tohoto, velikost), celkem });
+      oznam({ ravelka: 'stahovani', nacteno: pred + Math.min(cely, Math.floor(podil(jmeno, tohotoKodovani, tohoto) * cely)),
+              celkem: celkem([...hotove, cely]) });
     }
-    hotovo += velikost;
+    hotove.push(cely);
     // Kept as the page reads it: decoded, whatever the host compressed.
     const hlavicky = new Headers(odpoved.headers);
     hlavicky.delete('Content-Encoding');

@@ -6,11 +6,46 @@
 #include <QDialog>
 #include <QEvent>
 #include <QScreen>
+#include <QVariant>
 #include <QWidget>
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
+
+// What DovolUzsi keeps on the window: how narrow it may get, and its
+// designed width.
+constexpr const char *NejuzsiOkna = "ravelkaNejuzsi";
+constexpr const char *NavrzenaSirkaOkna = "ravelkaNavrzenaSirka";
+// What a control squeezed to the right edge keeps from it, and from the left one.
+constexpr int OkrajUzsiho = 8;
+
+bool VJedneRade(const QRect &A, const QRect &B)
+{
+    return A.top() <= B.bottom() && B.top() <= A.bottom();
+}
+
+// What each control needs from its left edge to the container's right one
+// when squeezed: its width, then the designed gap to the nearest need of a
+// control to its right in its rows, or the margin.
+QList<int> Potreby(const QList<QRect> &Navrzene)
+{
+    QList<qsizetype> Poradi(Navrzene.size());
+    std::iota(Poradi.begin(), Poradi.end(), 0);
+    // Those to the right first: the need of each comes from theirs.
+    std::sort(Poradi.begin(), Poradi.end(),
+              [&Navrzene](qsizetype A, qsizetype B) { return Navrzene[A].right() > Navrzene[B].right(); });
+    QList<int> Potreba(Navrzene.size());
+    for (const qsizetype I : Poradi) {
+        int Vpravo = OkrajUzsiho;
+        for (qsizetype J = 0; J < Navrzene.size(); ++J)
+            if (Navrzene[J].left() > Navrzene[I].right() && VJedneRade(Navrzene[I], Navrzene[J]))
+                Vpravo = std::max(Vpravo, Navrzene[J].left() - Navrzene[I].right() - 1 + Potreba[J]);
+        Potreba[I] = Navrzene[I].width() + Vpravo;
+    }
+    return Potreba;
+}
 
 // The window frame's margins; before the first show the frame is not known
 // yet, so a usual one is allowed for.
@@ -57,6 +92,30 @@ void UmistiNaObrazovku(QWidget &Okno, QPoint NavrzenaPoloha)
     Okno.move(PolohaNaPlose(NavrzenaPoloha, Okno.size().grownBy(Ram(Okno)), Obrazovka->availableGeometry()));
 }
 
+QList<int> PolohyNaSirce(const QList<QRect> &Navrzene, int Sirka)
+{
+    const QList<int> Potreba = Potreby(Navrzene);
+    QList<int> Polohy(Navrzene.size());
+    for (qsizetype I = 0; I < Navrzene.size(); ++I)
+        Polohy[I] = std::min(Navrzene[I].left(), Sirka - Potreba[I]);
+    return Polohy;
+}
+
+int NejmensiSirka(const QList<QRect> &Navrzene)
+{
+    const QList<int> Potreba = Potreby(Navrzene);
+    int Nejmene = 0;
+    for (qsizetype I = 0; I < Navrzene.size(); ++I)
+        Nejmene = std::max(Nejmene, Potreba[I] + std::min(Navrzene[I].left(), OkrajUzsiho));
+    return Nejmene;
+}
+
+void DovolUzsi(QWidget &Okno, int Nejuzsi)
+{
+    Okno.setProperty(NejuzsiOkna, std::min(Nejuzsi, Okno.width()));
+    Okno.setProperty(NavrzenaSirkaOkna, Okno.width());
+}
+
 void DrzNaObrazovce(QWidget &Okno)
 {
     if (!Okno.isWindow() || PlaceSiSamo(Okno))
@@ -70,12 +129,50 @@ void DrzNaObrazovce(QWidget &Okno)
         return;
     const QRect Dostupna = Obrazovka->availableGeometry();
     const QMargins Okraje = Ram(Okno);
+    if (const QVariant Nejuzsi = Okno.property(NejuzsiOkna); Nejuzsi.isValid()) {
+        const int Sirka = std::clamp(Dostupna.width() - Okraje.left() - Okraje.right(), Nejuzsi.toInt(),
+                                     Okno.property(NavrzenaSirkaOkna).toInt());
+        if (Sirka != Okno.width())
+            Okno.setFixedWidth(Sirka);
+    }
     const QSize Nejvic = Dostupna.size().shrunkBy(Okraje).expandedTo(Okno.minimumSize());
     if (Okno.width() > Nejvic.width() || Okno.height() > Nejvic.height())
         Okno.resize(Okno.size().boundedTo(Nejvic));
     const QPoint Poloha = PolohaNaPlose(Okno.pos(), Okno.size().grownBy(Okraje), Dostupna);
     if (Poloha != Okno.pos())
         Okno.move(Poloha);
+}
+
+TRozlozeniNaSirku::TRozlozeniNaSirku(QWidget &Kontejner, const QList<QWidget *> &Plne)
+    : QObject(&Kontejner)
+    , FPlne(Plne)
+{
+    for (QWidget *Prvek : Kontejner.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (!Prvek->isWindow() && !FPlne.contains(Prvek)) {
+            FPrvky.append(Prvek);
+            FNavrzene.append(Prvek->geometry());
+        }
+    Kontejner.installEventFilter(this);
+}
+
+TRozlozeniNaSirku::~TRozlozeniNaSirku() = default;
+
+int TRozlozeniNaSirku::NejmensiSirka() const
+{
+    return ::NejmensiSirka(FNavrzene);
+}
+
+bool TRozlozeniNaSirku::eventFilter(QObject *Objekt, QEvent *Udalost)
+{
+    if (Udalost->type() != QEvent::Resize || Objekt != parent())
+        return false;
+    const int Sirka = static_cast<QWidget *>(Objekt)->width();
+    for (QWidget *Plny : FPlne)
+        Plny->resize(Sirka, Plny->height());
+    const QList<int> Polohy = PolohyNaSirce(FNavrzene, Sirka);
+    for (qsizetype I = 0; I < FPrvky.size(); ++I)
+        FPrvky[I]->move(Polohy[I], FNavrzene[I].top());
+    return false;
 }
 
 TOknaNaObrazovce::TOknaNaObrazovce(QObject *Rodic)

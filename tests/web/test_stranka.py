@@ -49,7 +49,7 @@ DIALOG_STORNO = (1192, 419)
 DIALOG_TITULEK = (1000, 240)
 NEJMENSI_POCET = 4
 # The top-left corner of its title bar as titulek_dialogu finds it.
-DIALOG_TITULEK_VLEVO, DIALOG_TITULEK_NAHORE = 828, 232
+DIALOG_TITULEK_VLEVO, DIALOG_TITULEK_NAHORE, DIALOG_TITULEK_VPRAVO = 828, 232, 1264
 AKTIVNI_TITULEK = (48, 140, 198)
 NEAKTIVNI_TITULEK = (159, 159, 159)
 # A box before the main window lies over the middle of the page's ground.
@@ -637,24 +637,97 @@ def pripad_druha_navsteva(s):
         s.selhani('the page still runs the old build')
 
 
+# What the page downloads itself, and the copy a host sends of each form.
+STAHUJE = ('ravelka.js', 'ravelka.wasm')
+KONCOVKY = {'br': '.br', 'gzip': '.gz', 'identity': ''}
+
+
 def pripad_prubeh(s):
-    """At 2 Mbit/s the page shows a progress bar with the bytes so far."""
+    """The page shows a progress bar with the bytes so far, counted as they
+    cross the network: from a host that sends brotli, one that sends gzip
+    and one that sends the files as they are, its total is the size of what
+    that host sends, midway it says what the browser has received within 2 %
+    of that, and it ends at that total, which is what the browser has
+    received."""
     s.p.prikaz('Network.enable')
-    s.p.prikaz('Network.emulateNetworkConditions', offline=False, latency=20,
-               downloadThroughput=2_000_000 / 8, uploadThroughput=2_000_000 / 8)
-    s.p.otevri(s.url)
-    stav = '''(() => {
-        const Pruh = document.getElementById('pruh');
-        return Pruh && !document.getElementById('prubeh').hidden && Pruh.value > Pruh.max / 20 && Pruh.value < Pruh.max
-            ? document.getElementById('bajty').textContent : null;
-    })()'''
-    text = s.p.cekej(lambda: s.p.js(stav), cas=60, popis='the progress bar midway')
-    s.snimek().uloz(os.path.join(s.slozka_snimku_vzdy(), 'prubeh.png'))
-    if not re.fullmatch(r'\d+,\d MB z \d+,\d MB', text):
-        s.selhani('the progress says ' + repr(text))
-    s.p.prikaz('Network.emulateNetworkConditions', offline=False, latency=0, downloadThroughput=-1,
-               uploadThroughput=-1)
+    for kodovani, rychlost in (('br', 2_000_000), ('gzip', 3_000_000), ('identity', 8_000_000)):
+        server = Server(s.site, kodovani=kodovani)
+        s.dalsi_servery = [server]
+        s.url = server.url
+        celkem = sum(os.path.getsize(os.path.join(s.site, j + KONCOVKY[kodovani])) for j in STAHUJE)
+        s.p.prikaz('Network.clearBrowserCache')
+        s.p.udalosti.clear()
+        s.p.prikaz('Network.emulateNetworkConditions', offline=False, latency=20,
+                   downloadThroughput=rychlost / 8, uploadThroughput=rychlost / 8)
+        s.p.otevri(s.url)
+        stav = '''(() => {
+            const Pruh = document.getElementById('pruh');
+            return Pruh && !document.getElementById('prubeh').hidden && Pruh.value > Pruh.max * 0.3
+                && Pruh.value < Pruh.max * 0.6 ? [document.getElementById('bajty').textContent, Pruh.max, Pruh.value]
+                : null;
+        })()'''
+        text, maximum, nacteno = s.p.cekej(lambda: s.p.js(stav), cas=90,
+                                           popis=f'the progress bar midway ({kodovani})')
+        # What the browser has received of the two by then, as it came.
+        pozadavky = {u['params']['requestId'] for u in s.p.udalosti if u.get('method') == 'Network.responseReceived'
+                     and u['params']['response']['url'].rsplit('/', 1)[-1] in STAHUJE}
+        po_siti = sum(u['params']['encodedDataLength'] for u in s.p.udalosti
+                      if u.get('method') == 'Network.dataReceived' and u['params']['requestId'] in pozadavky)
+        s.snimek().uloz(os.path.join(s.slozka_snimku_vzdy(), f'prubeh-{kodovani}.png'))
+        if abs(nacteno - po_siti) > celkem / 50:
+            s.selhani(f'{kodovani}: the bar says {nacteno} bytes where {po_siti} have come')
+        if not re.fullmatch(r'\d+,\d MB z \d+,\d MB', text):
+            s.selhani(f'{kodovani}: the progress says ' + repr(text))
+        ocekavany = f'{celkem / 1e6:.1f}'.replace('.', ',')
+        if maximum != celkem or not text.endswith(f' z {ocekavany} MB'):
+            s.selhani(f'{kodovani}: the bar counts to {maximum} ({text!r}), not the {celkem} bytes sent')
+        s.p.prikaz('Network.emulateNetworkConditions', offline=False, latency=0, downloadThroughput=-1,
+                   uploadThroughput=-1)
+        s.otevri()
+        # The bar ended at its total, which is what came over the network.
+        prijato = s.p.js('performance.getEntriesByType("resource").filter(e => ' + json.dumps(list(STAHUJE))
+                         + '.includes(e.name.split("/").pop())).reduce((a, e) => a + e.encodedBodySize, 0)')
+        konec = s.p.js('[window.ravelka.nacteno, window.ravelka.celkem]')
+        if konec != [celkem, celkem] or prijato != celkem:
+            s.selhani(f'{kodovani}: the bar ended at {konec}, the browser received {prijato}, the host sent {celkem}')
+        print(f'{kodovani}: {celkem} bytes, midway {text}, {nacteno} where {po_siti} had come')
+        server.zastav()
+
+
+# Each message of the service worker about its download, kept over the
+# page's reload in its session storage.
+ZAZNAM_SW = '''navigator.serviceWorker && navigator.serviceWorker.addEventListener('message', (Udalost) => {
+    if (Udalost.data && Udalost.data.ravelka === 'stahovani') {
+        const Zaznam = JSON.parse(sessionStorage.getItem('prubehTestu') || '[]');
+        Zaznam.push([Udalost.data.nacteno, Udalost.data.celkem]);
+        sessionStorage.setItem('prubehTestu', JSON.stringify(Zaznam));
+    }
+});'''
+
+
+def pripad_prubeh_bez_hlavicek(s):
+    """A host that sends brotli but not the isolation headers: the service
+    worker downloads the site, and the bar it drives counts the bytes that
+    host sends, to their end."""
+    s.p.prikaz('Page.addScriptToEvaluateOnNewDocument', source=ZAZNAM_SW)
+    server = Server(s.site, hlavicky=False, kodovani='br')
+    s.dalsi_servery = [server]
+    s.url = server.url
     s.otevri()
+    with open(os.path.join(s.site, 'sw.js'), encoding='utf-8') as soubor:
+        soubory = json.loads(re.search(r'const SOUBORY = (\{.*?\});', soubor.read(), re.S).group(1))
+    poslano = 0
+    for jmeno in soubory:
+        cesta = os.path.join(s.site, 'index.html' if jmeno == './' else jmeno)
+        poslano += os.path.getsize(cesta + '.br' if os.path.exists(cesta + '.br') else cesta)
+    zaznam = json.loads(s.p.js('sessionStorage.getItem("prubehTestu")') or '[]')
+    if len(zaznam) < 10:
+        s.selhani(f'{len(zaznam)} messages of the download')
+    if zaznam[-1] != [poslano, poslano]:
+        s.selhani(f'the bar ended at {zaznam[-1]}, the host sent {poslano} bytes')
+    if any(b[0] < a[0] or b[0] > b[1] for a, b in zip(zaznam, zaznam[1:])):
+        s.selhani('the bytes so far went back or past the total')
+    print(f'{len(zaznam)} messages, {poslano} bytes')
 
 
 def zkrat(zdroj, cil):
@@ -730,8 +803,9 @@ def titulek_dialogu(obr):
     return (min(r[0] for r in g), g[0][1], max(r[2] for r in g), g[-1][1])
 
 
-def dialog_cely(s, popis):
-    """Waits until the dialog lies wholly on the page; returns its title bar."""
+def dialog_cely(s, popis, sirka=DIALOG_SIRKA):
+    """Waits until the dialog, sirka pixels wide inside its frame, lies wholly
+    on the page; returns its title bar."""
     def uvnitr():
         obr = s.snimek()
         titulek = titulek_dialogu(obr)
@@ -739,7 +813,7 @@ def dialog_cely(s, popis):
             return None
         vlevo, nahore, vpravo, dole = titulek
         # The whole width of the dialog is in its title, the rest of it below.
-        if vlevo < 0 or nahore < 0 or vpravo - vlevo < DIALOG_SIRKA - 8 or vpravo >= obr.sirka - 1:
+        if vlevo < 0 or nahore < 0 or vpravo - vlevo < sirka - 8 or vpravo >= obr.sirka - 1:
             return None
         if dole + 206 > obr.vyska:
             return None
@@ -765,15 +839,19 @@ def klik_v_dialogu(s, titulek, misto):
     s.klik((misto[0] - DIALOG_TITULEK_VLEVO + titulek[0], misto[1] - DIALOG_TITULEK_NAHORE + titulek[1]))
 
 
-def odpovida(s, titulek, popis, n):
+def odpovida(s, titulek, popis, n, ok=None):
     """The dialog at titulek answers the keyboard: n queens chosen in its
-    list with Home and Down, then OK, give an n × n board."""
+    list with Home and Down, then OK (at ok, if it is not where it is
+    designed), give an n × n board."""
     klik_v_dialogu(s, titulek, DIALOG_STRANA_POCET)
     klik_v_dialogu(s, titulek, DIALOG_SEZNAM)
     s.p.klavesa('Home')
     for _ in range(n - NEJMENSI_POCET):
         s.p.klavesa('Down')
-    klik_v_dialogu(s, titulek, DIALOG_OK)
+    if ok:
+        s.klik(ok)
+    else:
+        klik_v_dialogu(s, titulek, DIALOG_OK)
     try:
         s.p.cekej(lambda: titulek_dialogu(s.snimek()) is None, cas=20, popis=f'{popis}: OK')
     except ChybaProhlizece:
@@ -812,13 +890,54 @@ def pripad_okna_na_strance(s):
     titulek = dialog_cely(s, 'the open dialog turned back to 800 × 600')
     odpovida(s, titulek, 'turned back to 800 × 600', 6)
 
-    # A phone narrower than the dialog: its left edge and title stay on it.
+    # A phone narrower than the dialog: the dialog as wide as the page, and
+    # wholly on it; OK and Storno moved in from its right edge still answer.
     velikost_stranky(s, 390, 844, 'portraitPrimary')
     s.menu(MENU_NASTAVENI, POLOZKA_UPRAVIT)
-    titulek = s.p.cekej(lambda: titulek_dialogu(s.snimek()), cas=30, popis='the dialog on a phone')
+    titulek = dialog_cely(s, 'the dialog on a phone', sirka=390 - 8)
     s.posledni.uloz(os.path.join(s.slozka_snimku_vzdy(), 'dialog-390.png'))
-    if titulek[0] > 4 or titulek[1] < 0:
-        s.selhani(f'the dialog on a 390 pixel page starts at {titulek[:2]}')
+    odpovida(s, titulek, 'on a phone', 9, ok=na_uzkem(titulek, DIALOG_OK))
+    s.menu(MENU_NASTAVENI, POLOZKA_UPRAVIT)
+    titulek = dialog_cely(s, 'the dialog reopened on a phone', sirka=390 - 8)
+    s.klik(na_uzkem(titulek, DIALOG_STORNO))
+    try:
+        s.p.cekej(lambda: titulek_dialogu(s.snimek()) is None, cas=20, popis='Storno on a phone')
+    except ChybaProhlizece:
+        s.selhani('Storno on a phone did not close the dialog')
+    s.over_mrizku(9)
+
+
+def na_uzkem(titulek, misto):
+    """Where OK or Storno (misto, as at 1280 × 800) is in a dialog narrowed to
+    the page: moved with its right edge, 8 pixels from it, not 37."""
+    return (misto[0] - DIALOG_TITULEK_VPRAVO + titulek[2] + 37 - 8, misto[1] - DIALOG_TITULEK_NAHORE + titulek[1])
+
+
+def pripad_dialog_klavesy(s):
+    """The dialog opened again, after the page has been resized, is the
+    active window and takes keys at once, unclicked: Enter presses its
+    focused "Změnit", which opens the colour picker."""
+    s.otevri()
+    s.cekej_zpravu(VAROVANI)
+    s.odpovez()
+    s.over_mrizku(6)
+    s.otevri_dialog()
+    s.klik(DIALOG_STORNO)
+    s.over_pixel(DIALOG_TITULEK, AKTIVNI_TITULEK, 12, 'Storno did not close the dialog', je=False)
+    for sirka, vyska in ((800, 600), (1280, 800)):
+        velikost_stranky(s, sirka, vyska)
+        s.menu(MENU_NASTAVENI, POLOZKA_UPRAVIT)
+        titulek = dialog_cely(s, f'the dialog reopened at {sirka} × {vyska}')
+        s.over_pixel((titulek[0] + 100, titulek[1] + 4), AKTIVNI_TITULEK, 12,
+                     f'the dialog reopened at {sirka} × {vyska} is not active')
+        s.posledni.uloz(os.path.join(s.slozka_snimku_vzdy(), f'znovu-{sirka}x{vyska}.png'))
+        s.odpovez('Enter')
+        modry_vzorek(s)
+        s.odpovez('Escape')
+        s.over_pixel((titulek[0] + 100, titulek[1] + 4), AKTIVNI_TITULEK, 12,
+                     'the dialog is not active again after the picker')
+        klik_v_dialogu(s, titulek, DIALOG_STORNO)
+        s.p.cekej(lambda: titulek_dialogu(s.snimek()) is None, cas=20, popis='Storno')
 
 
 def pripad_uloziste_odmita(s, predvolby=None):
@@ -905,12 +1024,14 @@ PRIPADY = {
     'bez_hlavicek': pripad_bez_hlavicek,
     'pocet_15': pripad_pocet_15,
     'okna_na_strance': pripad_okna_na_strance,
+    'dialog_klavesy': pripad_dialog_klavesy,
     'uloziste_odmita': pripad_uloziste_odmita,
     'data_zakazana': pripad_data_zakazana,
     'konzole': pripad_konzole,
     'bez_sdilene_pameti': pripad_bez_sdilene_pameti,
     'druha_navsteva': pripad_druha_navsteva,
     'prubeh': pripad_prubeh,
+    'prubeh_bez_hlavicek': pripad_prubeh_bez_hlavicek,
     'chyba_stazeni': pripad_chyba_stazeni,
 }
 # A profile whose user blocks the data of every site.
@@ -920,9 +1041,20 @@ PREDVOLBY = {
 }
 
 
-def prikaz_serveru(adresar, hlavicky=True, port=0):
-    """web/server.py, as make web-serve runs it, or a host that serves plain
-    files and no headers of its own."""
+def prikaz_serveru(adresar, hlavicky=True, port=0, kodovani=None):
+    """web/server.py, as make web-serve runs it (if kodovani is given,
+    sending only that form whatever the browser accepts, and without the
+    isolation headers unless hlavicky), or a host that serves plain files
+    and no headers of its own."""
+    if kodovani:
+        return [sys.executable, '-c',
+                'import sys\n'
+                f'sys.path.insert(0, {os.path.join(KOREN, "web")!r})\n'
+                'import server\n'
+                f'server.prijimane = lambda hlavicka: {{{kodovani!r}}}\n'
+                + ('' if hlavicky else 'server.Obsluha.hlavicky_izolace = lambda self: None\n') +
+                'sys.argv[1:] = sys.argv[2:]\n'
+                'sys.exit(server.main())\n', 'server.py', '--port', str(port), '--tise', adresar]
     if hlavicky:
         return [sys.executable, os.path.join(KOREN, 'web', 'server.py'), '--port', str(port), '--tise', adresar]
     return [sys.executable, '-u', '-c',
@@ -935,8 +1067,8 @@ def prikaz_serveru(adresar, hlavicky=True, port=0):
 
 
 class Server:
-    def __init__(self, adresar, hlavicky=True, port=0):
-        self.proces = subprocess.Popen(prikaz_serveru(adresar, hlavicky, port), stdout=subprocess.PIPE,
+    def __init__(self, adresar, hlavicky=True, port=0, kodovani=None):
+        self.proces = subprocess.Popen(prikaz_serveru(adresar, hlavicky, port, kodovani), stdout=subprocess.PIPE,
                                        stderr=subprocess.DEVNULL, text=True)
         self.url = self.proces.stdout.readline().strip()
         if not self.url:
