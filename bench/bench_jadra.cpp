@@ -15,6 +15,7 @@
 #include "damy.h"
 #include "platforma/vlakno.h"
 #include "pruchod.h"
+#include "znama.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -28,7 +29,6 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
@@ -38,28 +38,6 @@
 #include <sys/resource.h>
 
 namespace {
-
-struct TCisla
-{
-    uint64_t Reseni;
-    uint64_t Volani;
-};
-
-TCisla Ocekavana(int64_t n)
-{
-    switch (n) {
-    case 14:
-        return {365596, 377901398};
-    case 15:
-        return {2279184, 2532748320};
-    case 16:
-        return {14772512, 18022684656};
-    case 17:
-        return {95815104, 134660516076};
-    default:
-        return {0, 0};
-    }
-}
 
 uint32_t Deska(int32_t n)
 {
@@ -495,14 +473,6 @@ std::vector<TVarianta> Varianty()
         V.push_back(
             {NazevJadra(J), [J](int32_t n, bool VseJadra) { return VseJadra ? JadroVse(J, n) : Jadro1(J, n); }, true});
     return V;
-}
-
-std::string Zatez()
-{
-    std::ifstream Soubor("/proc/loadavg");
-    std::string Jedna, Pet, Patnact;
-    Soubor >> Jedna >> Pet >> Patnact;
-    return Jedna + " " + Pet + " " + Patnact;
 }
 
 constexpr int NejmensiN = 14;
