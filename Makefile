@@ -65,7 +65,9 @@ WINE_PACKAGES := wine wine64 fonts-wine unzip icoutils
 WEB_PACKAGES := emscripten binaryen nodejs ninja-build patch dpkg-dev python3 brotli gzip
 # The web build's tests: the page in headless Chromium.
 WEB_TEST_PACKAGES := chromium python3
-BENCH_PACKAGES := libbenchmark-dev
+# make bench: Google Benchmark; emscripten and node for the browser's kernel beside
+# the native ones.
+BENCH_PACKAGES := libbenchmark-dev emscripten binaryen nodejs
 # make test-debian13: the Debian 13 root it makes.
 DEBIAN13_PACKAGES := debootstrap
 # cpack's .deb: dpkg-shlibdeps and file.

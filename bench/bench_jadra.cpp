@@ -8,12 +8,17 @@
 //  - Osmerne: the walk over classes of the board's eight symmetries, which
 //    visits about an eighth of the solutions' tree and weighs each class.
 // The runs are interleaved at random and repeated; the table at the end gives
-// the medians and their ratios. On one core everything runs on the calling
+// the medians and their ratios. Beside the program's kernels, on one core only:
+//  - SSE128: the browser's kernel built natively with SSE, for what the lanes
+//    give against what WebAssembly costs;
+//  - SIMD128 in node: the browser's kernel built with emscripten and run by
+//    node's V8 on the same core, its count timed inside it. On one core everything runs on the calling
 // thread, pinned to the last CPU the process may use; on all cores the tasks
 // go to the program's shared pool, and user ÷ wall time says how many cores
 // the shared machine really gave.
 #include "damy.h"
 #include "platforma/vlakno.h"
+#include "jadro_sse.h"
 #include "pruchod.h"
 #include "znama.h"
 
@@ -29,6 +34,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <functional>
 #include <map>
 #include <string>
@@ -350,9 +356,16 @@ double UzivatelskyCas()
     return static_cast<double>(U.ru_utime.tv_sec) + static_cast<double>(U.ru_utime.tv_usec) * 1e-6;
 }
 
+// What one count gave; Cas, in seconds, where it timed itself.
+struct TBeh
+{
+    TCisla Cisla;
+    double Cas = -1;
+};
+
 // Runs Prace (a count on one core or on all) State's iterations long, timing
-// each itself, and checks what it counted.
-void Mer(benchmark::State &State, bool VseJadra, const std::function<TCisla()> &Prace, bool SPokusy)
+// each itself unless the count did, and checks what it counted.
+void Mer(benchmark::State &State, bool VseJadra, const std::function<TBeh()> &Prace, bool SPokusy)
 {
     const TCisla Cil = Ocekavana(State.range(0));
     if (VseJadra)
@@ -364,8 +377,10 @@ void Mer(benchmark::State &State, bool VseJadra, const std::function<TCisla()> &
     for ([[maybe_unused]] auto _ : State) {
         const double U0 = UzivatelskyCas();
         const auto T0 = std::chrono::steady_clock::now();
-        const TCisla C = Prace();
-        const double T = std::chrono::duration<double>(std::chrono::steady_clock::now() - T0).count();
+        const TBeh Beh = Prace();
+        const TCisla &C = Beh.Cisla;
+        const double T = Beh.Cas >= 0 ? Beh.Cas
+                                      : std::chrono::duration<double>(std::chrono::steady_clock::now() - T0).count();
         Uzivatel += UzivatelskyCas() - U0;
         Zed += T;
         State.SetIterationTime(T);
@@ -456,22 +471,99 @@ TCisla Osmerne(int32_t n, bool VseJadra)
         0};
 }
 
+// The program's tasks, split as TPocitadlo splits them three columns deep,
+// walked by a kernel the program does not have; the totals as the count makes
+// them from the tasks' figures.
+TCisla SUlohami(const std::function<TVysledekUlohy(const TKoren &, const std::atomic<bool> &)> &Projdi, int32_t n)
+{
+    const uint32_t D = Deska(n);
+    const int32_t Prochazenych = (n + 1) / 2;
+    std::vector<TVysledekUlohy> Radky(static_cast<std::size_t>(Prochazenych));
+    const std::atomic<bool> Nikdy{false};
+    // NOLINTNEXTLINE(misc-no-recursion)
+    const std::function<void(int32_t, int32_t, uint32_t, uint32_t, uint32_t, uint32_t)> Rozdel =
+        [&](int32_t Radka0, int32_t Sloupec, uint32_t R, uint32_t Na, uint32_t Do, uint32_t Vaha) {
+            TVysledekUlohy &Soucet = Radky[static_cast<std::size_t>(Radka0)];
+            if (Sloupec == 3) {
+                const TVysledekUlohy V = Projdi({n, Sloupec, R, Na, Do}, Nikdy);
+                Soucet.Reseni += Vaha * V.Reseni;
+                Soucet.Uzly += Vaha * V.Uzly;
+                return;
+            }
+            Soucet.Uzly += Vaha;
+            uint32_t Volne = ~(R | Na | Do) & D;
+            if (Sloupec == 1 && n % 2 == 1 && Radka0 == n / 2) {
+                Volne &= (uint32_t{1} << Radka0) - 1;
+                Vaha *= 2;
+            }
+            while (Volne != 0) {
+                const uint32_t B = Volne & (0U - Volne);
+                Volne ^= B;
+                Rozdel(Radka0, Sloupec + 1, R | B, (Na | B) << 1, (Do | B) >> 1, Vaha);
+            }
+        };
+    for (int32_t Radka0 = 0; Radka0 < Prochazenych; ++Radka0) {
+        const uint32_t B = uint32_t{1} << Radka0;
+        Rozdel(Radka0, 1, B, B << 1, B >> 1, 1);
+    }
+    TCisla C{0, 0};
+    for (int32_t R = 0; R < n; ++R) {
+        const TVysledekUlohy &Radka = Radky[static_cast<std::size_t>(std::min(R, n - 1 - R))];
+        C.Reseni += Radka.Reseni;
+        C.Volani += 1 + (static_cast<uint64_t>(n) * Radka.Uzly);
+    }
+    return C;
+}
+
+#if defined(RAVELKA_SIMD128_NODE)
+// The last of two counts in node, the first warming its engine up as the
+// page's own start does: its time, from inside, and its totals.
+TBeh VNode(int32_t n)
+{
+    const std::string Prikaz = std::string("node " RAVELKA_SIMD128_NODE " ") + std::to_string(n) + " 2";
+    const std::unique_ptr<FILE, int (*)(FILE *)> Vystup(popen(Prikaz.c_str(), "r"), pclose);
+    TBeh Beh{{0, 0}, -1};
+    if (!Vystup)
+        return Beh;
+    double Cas = 0;
+    unsigned long long Reseni = 0;
+    unsigned long long Volani = 0;
+    while (std::fscanf(Vystup.get(), "%lf %llu %llu", &Cas, &Reseni, &Volani) == 3)
+        Beh = {{Reseni, Volani}, Cas};
+    return Beh;
+}
+#endif
+
 struct TVarianta
 {
     std::string Nazev;
-    std::function<TCisla(int32_t, bool)> Pocitej;
+    std::function<TBeh(int32_t, bool)> Pocitej;
     bool SPokusy;
+    bool JenJedno = false; // on one core only
 };
+
+// A count that times itself not.
+template <class F>
+std::function<TBeh(int32_t, bool)> Merena(F Pocitej)
+{
+    return [Pocitej](int32_t n, bool VseJadra) { return TBeh{Pocitej(n, VseJadra), -1}; };
+}
 
 std::vector<TVarianta> Varianty()
 {
     std::vector<TVarianta> V = {
-        {"Somers", Somers, false},
-        {"Osmerne", Osmerne, false},
+        {"Somers", Merena(Somers), false},
+        {"Osmerne", Merena(Osmerne), false},
     };
     for (const TJadro J : DostupnaJadra())
-        V.push_back(
-            {NazevJadra(J), [J](int32_t n, bool VseJadra) { return VseJadra ? JadroVse(J, n) : Jadro1(J, n); }, true});
+        V.push_back({NazevJadra(J),
+                     Merena([J](int32_t n, bool VseJadra) { return VseJadra ? JadroVse(J, n) : Jadro1(J, n); }), true});
+    if (__builtin_cpu_supports("sse4.1") && __builtin_cpu_supports("ssse3") && __builtin_cpu_supports("popcnt")
+        && __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2"))
+        V.push_back({"SSE128", Merena([](int32_t n, bool) { return SUlohami(ProjdiSse128, n); }), true, true});
+#if defined(RAVELKA_SIMD128_NODE)
+    V.push_back({"SIMD128 v node", [](int32_t n, bool) { return VNode(n); }, true, true});
+#endif
     return V;
 }
 
@@ -536,6 +628,8 @@ int main(int argc, char **argv)
     for (int n = NejmensiN; n <= NejvetsiN; ++n)
         for (const TVarianta &V : Vsechny)
             for (const bool VseJadra : {false, true}) {
+                if (VseJadra && V.JenJedno)
+                    continue;
                 auto *B = benchmark::RegisterBenchmark(
                     (V.Nazev + (VseJadra ? "/vse" : "/1")).c_str(), [&V, VseJadra](benchmark::State &State) {
                         const auto Pocet = static_cast<int32_t>(State.range(0));
@@ -563,7 +657,7 @@ int main(int argc, char **argv)
     };
     std::printf("\nmedians; 1 core = CPU %d, all = the %d CPUs the process may use (pool of %d threads)\n",
                 Pripnuti().Posledni(), Pripnuti().Pocet(), FondUloh().maxThreadCount());
-    std::printf("%3s %-9s %10s %8s %10s %8s %8s %8s %8s\n", "N", "variant", "1 core ms", "/Somers", "all ms", "/Somers",
+    std::printf("%3s %-14s %10s %8s %10s %8s %8s %8s %8s\n", "N", "variant", "1 core ms", "/Somers", "all ms", "/Somers",
                 "speedup", "cores", "sp/cores");
     // A figure, or "-" where a run is missing.
     const auto Cislo = [](double X, double Nasobek, const char *Pripona) {
@@ -582,7 +676,7 @@ int main(int argc, char **argv)
             const double J = Jader(V.Nazev, n);
             // The names are UTF-8: padded by their characters.
             const auto Znaku = std::count_if(V.Nazev.begin(), V.Nazev.end(), [](char C) { return (C & 0xC0) != 0x80; });
-            std::printf("%3d %s%*s", n, V.Nazev.c_str(), static_cast<int>(9 - Znaku), "");
+            std::printf("%3d %s%*s", n, V.Nazev.c_str(), static_cast<int>(14 - Znaku), "");
             std::printf("  ");
             Cislo(T1, 1e3, "");
             Cislo(T1 > 0 && Somers1 > 0 ? T1 / Somers1 : -1, 1, "x");
@@ -594,6 +688,22 @@ int main(int argc, char **argv)
             Cislo(T1 > 0 && TV > 0 && J > 0 ? T1 / TV / J : -1, 1, "");
             std::printf("\n");
         }
+    }
+    // The browser's kernel in its engine against the native ones, on the same core.
+    std::printf("\n%3s %16s %16s %16s %16s\n", "N", "node/AVX-512", "node/AVX2", "node/SSE128", "SSE128/AVX2");
+    for (int n = NejmensiN; n <= NejvetsiN; ++n) {
+        const double Node = Cas("SIMD128 v node", false, n);
+        const double Sse = Cas("SSE128", false, n);
+        const double Avx2 = Cas("AVX2", false, n);
+        std::printf("%3d %8s", n, "");
+        Cislo(Node > 0 && Cas("AVX-512", false, n) > 0 ? Node / Cas("AVX-512", false, n) : -1, 1, "x");
+        std::printf(" %8s", "");
+        Cislo(Node > 0 && Avx2 > 0 ? Node / Avx2 : -1, 1, "x");
+        std::printf(" %8s", "");
+        Cislo(Node > 0 && Sse > 0 ? Node / Sse : -1, 1, "x");
+        std::printf(" %8s", "");
+        Cislo(Sse > 0 && Avx2 > 0 ? Sse / Avx2 : -1, 1, "x");
+        std::printf("\n");
     }
     std::printf("targets on 1 core: AVX-512 <= 0.16x, AVX2 <= 0.30x, scalar <= 0.9x the Somers time;\n"
                 "on all: speedup >= 0.85 x the cores given (user / wall), sp/cores >= 0.85\n");

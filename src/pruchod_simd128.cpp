@@ -96,12 +96,14 @@ struct TSimd128
             return wasm_v128_andnot(Deska.C[I], wasm_v128_or(wasm_v128_or(R.C[I], Na.C[I]), Do.C[I]));
         });
     }
+    // The lanes equal to 0, inverted: i32x4.ne has no instruction of its own
+    // on x86, and the browsers build it from a compare and a negation.
     static uint32_t Nenulove(V X)
     {
-        uint32_t Maska = 0;
+        uint32_t Nulove = 0;
         for (std::size_t I = 0; I < Vektoru; ++I)
-            Maska |= static_cast<uint32_t>(wasm_i32x4_bitmask(wasm_i32x4_ne(X.C[I], wasm_i32x4_splat(0)))) << (4 * I);
-        return Maska;
+            Nulove |= static_cast<uint32_t>(wasm_i32x4_bitmask(wasm_i32x4_eq(X.C[I], wasm_i32x4_splat(0)))) << (4 * I);
+        return ~Nulove & ((uint32_t{1} << W) - 1);
     }
     // Each vector's lanes to the front, one vector after another.
     static void UlozVybrane(uint32_t *Kam, V X, uint32_t Ktere)
