@@ -356,11 +356,13 @@ double UzivatelskyCas()
     return static_cast<double>(U.ru_utime.tv_sec) + static_cast<double>(U.ru_utime.tv_usec) * 1e-6;
 }
 
-// What one count gave; Cas, in seconds, where it timed itself.
+// What one count gave; where it timed itself, its time and the processor
+// time it took, in seconds.
 struct TBeh
 {
     TCisla Cisla;
     double Cas = -1;
+    double Procesor = -1;
 };
 
 // Runs Prace (a count on one core or on all) State's iterations long, timing
@@ -381,7 +383,7 @@ void Mer(benchmark::State &State, bool VseJadra, const std::function<TBeh()> &Pr
         const TCisla &C = Beh.Cisla;
         const double T = Beh.Cas >= 0 ? Beh.Cas
                                       : std::chrono::duration<double>(std::chrono::steady_clock::now() - T0).count();
-        Uzivatel += UzivatelskyCas() - U0;
+        Uzivatel += Beh.Procesor >= 0 ? Beh.Procesor : UzivatelskyCas() - U0;
         Zed += T;
         State.SetIterationTime(T);
         if (C.Reseni != Cil.Reseni || (SPokusy && C.Volani != Cil.Volani)) {
@@ -522,14 +524,15 @@ TBeh VNode(int32_t n)
 {
     const std::string Prikaz = std::string("node " RAVELKA_SIMD128_NODE " ") + std::to_string(n) + " 2";
     const std::unique_ptr<FILE, int (*)(FILE *)> Vystup(popen(Prikaz.c_str(), "r"), pclose);
-    TBeh Beh{{0, 0}, -1};
+    TBeh Beh{{0, 0}, -1, -1};
     if (!Vystup)
         return Beh;
     double Cas = 0;
+    double Procesor = 0;
     unsigned long long Reseni = 0;
     unsigned long long Volani = 0;
-    while (std::fscanf(Vystup.get(), "%lf %llu %llu", &Cas, &Reseni, &Volani) == 3)
-        Beh = {{Reseni, Volani}, Cas};
+    while (std::fscanf(Vystup.get(), "%lf %lf %llu %llu", &Cas, &Procesor, &Reseni, &Volani) == 4)
+        Beh = {{Reseni, Volani}, Cas, Procesor};
     return Beh;
 }
 #endif
@@ -546,7 +549,7 @@ struct TVarianta
 template <class F>
 std::function<TBeh(int32_t, bool)> Merena(F Pocitej)
 {
-    return [Pocitej](int32_t n, bool VseJadra) { return TBeh{Pocitej(n, VseJadra), -1}; };
+    return [Pocitej](int32_t n, bool VseJadra) { return TBeh{Pocitej(n, VseJadra), -1, -1}; };
 }
 
 std::vector<TVarianta> Varianty()
@@ -574,12 +577,12 @@ constexpr int NejvetsiN = 17;
 class TSberac final : public benchmark::ConsoleReporter
 {
 public:
-    struct TBeh
+    struct TZaznamy
     {
         std::vector<double> Casy; // seconds
         std::vector<double> Jader;
     };
-    std::map<std::string, TBeh> Behy;
+    std::map<std::string, TZaznamy> Behy;
     bool Chyba = false;
 
     void ReportRuns(const std::vector<Run> &Vysledky) override
@@ -591,7 +594,7 @@ public:
                 Chyba = Chyba || B.error_occurred;
                 continue;
             }
-            TBeh &T = Behy[B.run_name.function_name + "/" + B.run_name.args];
+            TZaznamy &T = Behy[B.run_name.function_name + "/" + B.run_name.args];
             T.Casy.push_back(B.real_accumulated_time / static_cast<double>(B.iterations));
             const auto J = B.counters.find("jader");
             T.Jader.push_back(J == B.counters.end() ? 0.0 : static_cast<double>(J->second));
@@ -651,14 +654,25 @@ int main(int argc, char **argv)
         const auto It = Sberac.Behy.find(Nazev + (VseJadra ? "/vse/" : "/1/") + std::to_string(n));
         return It == Sberac.Behy.end() ? -1.0 : TSberac::Median(It->second.Casy);
     };
+    // On one core, the processor time the count took: less than its time where
+    // the shared machine gave the core to others meanwhile.
+    const auto Procesor = [&](const std::string &Nazev, int n) {
+        const auto It = Sberac.Behy.find(Nazev + "/1/" + std::to_string(n));
+        if (It == Sberac.Behy.end())
+            return -1.0;
+        std::vector<double> P;
+        for (std::size_t I = 0; I < It->second.Casy.size(); ++I)
+            P.push_back(It->second.Casy[I] * It->second.Jader[I]);
+        return TSberac::Median(P);
+    };
     const auto Jader = [&](const std::string &Nazev, int n) {
         const auto It = Sberac.Behy.find(Nazev + "/vse/" + std::to_string(n));
         return It == Sberac.Behy.end() ? -1.0 : TSberac::Median(It->second.Jader);
     };
     std::printf("\nmedians; 1 core = CPU %d, all = the %d CPUs the process may use (pool of %d threads)\n",
                 Pripnuti().Posledni(), Pripnuti().Pocet(), FondUloh().maxThreadCount());
-    std::printf("%3s %-14s %10s %8s %10s %8s %8s %8s %8s\n", "N", "variant", "1 core ms", "/Somers", "all ms", "/Somers",
-                "speedup", "cores", "sp/cores");
+    std::printf("%3s %-14s %10s %8s %10s %8s %10s %8s %8s %8s %8s\n", "N", "variant", "1 core ms", "/Somers", "1 cpu ms",
+                "/Somers", "all ms", "/Somers", "speedup", "cores", "sp/cores");
     // A figure, or "-" where a run is missing.
     const auto Cislo = [](double X, double Nasobek, const char *Pripona) {
         if (X > 0)
@@ -669,6 +683,7 @@ int main(int argc, char **argv)
     };
     for (int n = NejmensiN; n <= NejvetsiN; ++n) {
         const double Somers1 = Cas("Somers", false, n);
+        const double SomersP = Procesor("Somers", n);
         const double SomersVse = Cas("Somers", true, n);
         for (const TVarianta &V : Vsechny) {
             const double T1 = Cas(V.Nazev, false, n);
@@ -681,6 +696,10 @@ int main(int argc, char **argv)
             Cislo(T1, 1e3, "");
             Cislo(T1 > 0 && Somers1 > 0 ? T1 / Somers1 : -1, 1, "x");
             std::printf("  ");
+            const double P1 = Procesor(V.Nazev, n);
+            Cislo(P1, 1e3, "");
+            Cislo(P1 > 0 && SomersP > 0 ? P1 / SomersP : -1, 1, "x");
+            std::printf("  ");
             Cislo(TV, 1e3, "");
             Cislo(TV > 0 && SomersVse > 0 ? TV / SomersVse : -1, 1, "x");
             Cislo(T1 > 0 && TV > 0 ? T1 / TV : -1, 1, "x");
@@ -689,22 +708,25 @@ int main(int argc, char **argv)
             std::printf("\n");
         }
     }
-    // The browser's kernel in its engine against the native ones, on the same core.
-    std::printf("\n%3s %16s %16s %16s %16s\n", "N", "node/AVX-512", "node/AVX2", "node/SSE128", "SSE128/AVX2");
-    for (int n = NejmensiN; n <= NejvetsiN; ++n) {
-        const double Node = Cas("SIMD128 v node", false, n);
-        const double Sse = Cas("SSE128", false, n);
-        const double Avx2 = Cas("AVX2", false, n);
-        std::printf("%3d %8s", n, "");
-        Cislo(Node > 0 && Cas("AVX-512", false, n) > 0 ? Node / Cas("AVX-512", false, n) : -1, 1, "x");
-        std::printf(" %8s", "");
-        Cislo(Node > 0 && Avx2 > 0 ? Node / Avx2 : -1, 1, "x");
-        std::printf(" %8s", "");
-        Cislo(Node > 0 && Sse > 0 ? Node / Sse : -1, 1, "x");
-        std::printf(" %8s", "");
-        Cislo(Sse > 0 && Avx2 > 0 ? Sse / Avx2 : -1, 1, "x");
-        std::printf("\n");
-    }
+    // The browser's kernel in its engine against the native ones on the same
+    // core, by time and by processor time.
+    std::printf("\n%3s %-7s %13s %13s %13s %13s\n", "N", "by", "node/AVX-512", "node/AVX2", "node/SSE128", "SSE128/AVX2");
+    for (int n = NejmensiN; n <= NejvetsiN; ++n)
+        for (const bool PodleProcesoru : {false, true}) {
+            const auto T = [&](const char *Nazev) { return PodleProcesoru ? Procesor(Nazev, n) : Cas(Nazev, false, n); };
+            const auto Pomer = [](double A, double B) {
+                if (A > 0 && B > 0)
+                    std::printf(" %12.3fx", A / B);
+                else
+                    std::printf(" %13s", "-");
+            };
+            std::printf("%3d %-7s", n, PodleProcesoru ? "cpu" : "time");
+            Pomer(T("SIMD128 v node"), T("AVX-512"));
+            Pomer(T("SIMD128 v node"), T("AVX2"));
+            Pomer(T("SIMD128 v node"), T("SSE128"));
+            Pomer(T("SSE128"), T("AVX2"));
+            std::printf("\n");
+        }
     std::printf("targets on 1 core: AVX-512 <= 0.16x, AVX2 <= 0.30x, scalar <= 0.9x the Somers time;\n"
                 "on all: speedup >= 0.85 x the cores given (user / wall), sp/cores >= 0.85\n");
     std::printf("load average (1, 5, 15 min) before: %s, after: %s\n", ZatezPred.c_str(), Zatez().c_str());
