@@ -702,9 +702,11 @@ int main(int argc, char **argv)
             std::printf("  ");
             Cislo(TV, 1e3, "");
             Cislo(TV > 0 && SomersVse > 0 ? TV / SomersVse : -1, 1, "x");
-            Cislo(T1 > 0 && TV > 0 ? T1 / TV : -1, 1, "x");
+            // The speed-up over one core's processor time: what the core
+            // would take given wholly to the count.
+            Cislo(P1 > 0 && TV > 0 ? P1 / TV : -1, 1, "x");
             Cislo(J, 1, "");
-            Cislo(T1 > 0 && TV > 0 && J > 0 ? T1 / TV / J : -1, 1, "");
+            Cislo(P1 > 0 && TV > 0 && J > 0 ? P1 / TV / J : -1, 1, "");
             std::printf("\n");
         }
     }
@@ -728,7 +730,7 @@ int main(int argc, char **argv)
             std::printf("\n");
         }
     std::printf("targets on 1 core: AVX-512 <= 0.16x, AVX2 <= 0.30x, scalar <= 0.9x the Somers time;\n"
-                "on all: speedup >= 0.85 x the cores given (user / wall), sp/cores >= 0.85\n");
+                "on all: speedup (1 cpu ms / all ms) >= 0.85 x the cores given (user / wall), sp/cores >= 0.85\n");
     std::printf("load average (1, 5, 15 min) before: %s, after: %s\n", ZatezPred.c_str(), Zatez().c_str());
     return Sberac.Chyba ? 1 : 0;
 }
