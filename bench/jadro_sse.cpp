@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Ravelka contributors
 // SPDX-License-Identifier: MIT
 #include "jadro_sse.h"
+#include "pruchod_poradi.h"
 
 #include <array>
 #include <atomic>
@@ -11,30 +12,6 @@
 #include <cstring>
 
 #include <immintrin.h>
-
-namespace {
-
-// For each set of 4 lanes, the bytes that move them to the front in order.
-struct TPoradi
-{
-    std::array<std::array<uint8_t, 16>, 16> Bajty{};
-};
-
-constexpr TPoradi Poradi = [] {
-    TPoradi T;
-    for (uint32_t M = 0; M < 16; ++M) {
-        uint32_t Kam = 0;
-        for (uint32_t I = 0; I < 4; ++I)
-            if ((M >> I) & 1U) {
-                for (uint32_t B = 0; B < 4; ++B)
-                    T.Bajty[M][4 * Kam + B] = static_cast<uint8_t>(4 * I + B);
-                ++Kam;
-            }
-    }
-    return T;
-}();
-
-} // namespace
 
 // The bit instructions WebAssembly has as well.
 #pragma GCC push_options
@@ -119,7 +96,7 @@ struct TSse128
 #pragma GCC unroll 4
         for (std::size_t I = 0; I < Vektoru; ++I) {
             const uint32_t Jeho = (Ktere >> (4 * I)) & 0xFU;
-            const __m128i Bajty = _mm_loadu_si128(reinterpret_cast<const __m128i *>(Poradi.Bajty[Jeho].data()));
+            const __m128i Bajty = _mm_loadu_si128(reinterpret_cast<const __m128i *>(Poradi4.Bajty[Jeho].data()));
             _mm_storeu_si128(reinterpret_cast<__m128i *>(Kam), _mm_shuffle_epi8(X.C[I], Bajty));
             Kam += std::popcount(Jeho);
         }
