@@ -67,7 +67,9 @@ WEB_PACKAGES := emscripten binaryen nodejs ninja-build patch dpkg-dev python3 br
 # window under Xvfb for the keyboard's test, its keys sent with xdotool and the
 # screen taken with ImageMagick.
 WEB_TEST_PACKAGES := chromium python3 xvfb xdotool imagemagick
-BENCH_PACKAGES := libbenchmark-dev
+# make bench: Google Benchmark; emscripten and node for the browser's kernel beside
+# the native ones.
+BENCH_PACKAGES := libbenchmark-dev emscripten binaryen nodejs
 # make test-debian13: the Debian 13 root it makes.
 DEBIAN13_PACKAGES := debootstrap
 # cpack's .deb: dpkg-shlibdeps and file.

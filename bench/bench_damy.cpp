@@ -7,6 +7,7 @@
 #include "okno.h"
 #include "platforma/oknozpravy.h"
 #include "platforma/vlakno.h"
+#include "znama.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -20,33 +21,12 @@
 #include <bit>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace {
-
-struct TCisla
-{
-    uint64_t Reseni;
-    uint64_t Volani;
-};
-
-// Known totals; a variant that disagrees is reported as an error, not a time.
-TCisla Ocekavana(int64_t n)
-{
-    switch (n) {
-    case 12: return {14200, 10103868};
-    case 13: return {73712, 59815314};
-    case 14: return {365596, 377901398};
-    case 15: return {2279184, 2532748320};
-    case 16: return {14772512, 18022684656};
-    case 17: return {95815104, 134660516076};
-    default: return {0, 0};
-    }
-}
 
 template<typename Resitel>
 void Vycet(benchmark::State &State)
@@ -242,14 +222,6 @@ void BM_PocetCelkem(benchmark::State &State)
     }
     State.counters["gui_max_ms"] = static_cast<double>(NejdelsiMezera) * 1e-6;
     FondUloh().setMaxThreadCount(QThread::idealThreadCount());
-}
-
-std::string Zatez()
-{
-    std::ifstream Soubor("/proc/loadavg");
-    std::string Jedna, Pet, Patnact;
-    Soubor >> Jedna >> Pet >> Patnact;
-    return Jedna + " " + Pet + " " + Patnact;
 }
 
 // One series: each N through every variant before the next N.

@@ -8,13 +8,19 @@
 //  - Osmerne: the walk over classes of the board's eight symmetries, which
 //    visits about an eighth of the solutions' tree and weighs each class.
 // The runs are interleaved at random and repeated; the table at the end gives
-// the medians and their ratios. On one core everything runs on the calling
+// the medians and their ratios. Beside the program's kernels, on one core only:
+//  - SSE128: the browser's kernel built natively with SSE, for what the lanes
+//    give against what WebAssembly costs;
+//  - SIMD128 in node: the browser's kernel built with emscripten and run by
+//    node's V8 on the same core, its count timed inside it. On one core everything runs on the calling
 // thread, pinned to the last CPU the process may use; on all cores the tasks
 // go to the program's shared pool, and user ÷ wall time says how many cores
 // the shared machine really gave.
 #include "damy.h"
 #include "platforma/vlakno.h"
+#include "jadro_sse.h"
 #include "pruchod.h"
+#include "znama.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -28,7 +34,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
+#include <memory>
 #include <functional>
 #include <map>
 #include <string>
@@ -38,28 +44,6 @@
 #include <sys/resource.h>
 
 namespace {
-
-struct TCisla
-{
-    uint64_t Reseni;
-    uint64_t Volani;
-};
-
-TCisla Ocekavana(int64_t n)
-{
-    switch (n) {
-    case 14:
-        return {365596, 377901398};
-    case 15:
-        return {2279184, 2532748320};
-    case 16:
-        return {14772512, 18022684656};
-    case 17:
-        return {95815104, 134660516076};
-    default:
-        return {0, 0};
-    }
-}
 
 uint32_t Deska(int32_t n)
 {
@@ -372,9 +356,18 @@ double UzivatelskyCas()
     return static_cast<double>(U.ru_utime.tv_sec) + static_cast<double>(U.ru_utime.tv_usec) * 1e-6;
 }
 
+// What one count gave; where it timed itself, its time and the processor
+// time it took, in seconds.
+struct TBeh
+{
+    TCisla Cisla;
+    double Cas = -1;
+    double Procesor = -1;
+};
+
 // Runs Prace (a count on one core or on all) State's iterations long, timing
-// each itself, and checks what it counted.
-void Mer(benchmark::State &State, bool VseJadra, const std::function<TCisla()> &Prace, bool SPokusy)
+// each itself unless the count did, and checks what it counted.
+void Mer(benchmark::State &State, bool VseJadra, const std::function<TBeh()> &Prace, bool SPokusy)
 {
     const TCisla Cil = Ocekavana(State.range(0));
     if (VseJadra)
@@ -386,9 +379,11 @@ void Mer(benchmark::State &State, bool VseJadra, const std::function<TCisla()> &
     for ([[maybe_unused]] auto _ : State) {
         const double U0 = UzivatelskyCas();
         const auto T0 = std::chrono::steady_clock::now();
-        const TCisla C = Prace();
-        const double T = std::chrono::duration<double>(std::chrono::steady_clock::now() - T0).count();
-        Uzivatel += UzivatelskyCas() - U0;
+        const TBeh Beh = Prace();
+        const TCisla &C = Beh.Cisla;
+        const double T = Beh.Cas >= 0 ? Beh.Cas
+                                      : std::chrono::duration<double>(std::chrono::steady_clock::now() - T0).count();
+        Uzivatel += Beh.Procesor >= 0 ? Beh.Procesor : UzivatelskyCas() - U0;
         Zed += T;
         State.SetIterationTime(T);
         if (C.Reseni != Cil.Reseni || (SPokusy && C.Volani != Cil.Volani)) {
@@ -478,31 +473,101 @@ TCisla Osmerne(int32_t n, bool VseJadra)
         0};
 }
 
+// The program's tasks, split as TPocitadlo splits them three columns deep,
+// walked by a kernel the program does not have; the totals as the count makes
+// them from the tasks' figures.
+TCisla SUlohami(const std::function<TVysledekUlohy(const TKoren &, const std::atomic<bool> &)> &Projdi, int32_t n)
+{
+    const uint32_t D = Deska(n);
+    const int32_t Prochazenych = (n + 1) / 2;
+    std::vector<TVysledekUlohy> Radky(static_cast<std::size_t>(Prochazenych));
+    const std::atomic<bool> Nikdy{false};
+    // NOLINTNEXTLINE(misc-no-recursion)
+    const std::function<void(int32_t, int32_t, uint32_t, uint32_t, uint32_t, uint32_t)> Rozdel =
+        [&](int32_t Radka0, int32_t Sloupec, uint32_t R, uint32_t Na, uint32_t Do, uint32_t Vaha) {
+            TVysledekUlohy &Soucet = Radky[static_cast<std::size_t>(Radka0)];
+            if (Sloupec == 3) {
+                const TVysledekUlohy V = Projdi({n, Sloupec, R, Na, Do}, Nikdy);
+                Soucet.Reseni += Vaha * V.Reseni;
+                Soucet.Uzly += Vaha * V.Uzly;
+                return;
+            }
+            Soucet.Uzly += Vaha;
+            uint32_t Volne = ~(R | Na | Do) & D;
+            if (Sloupec == 1 && n % 2 == 1 && Radka0 == n / 2) {
+                Volne &= (uint32_t{1} << Radka0) - 1;
+                Vaha *= 2;
+            }
+            while (Volne != 0) {
+                const uint32_t B = Volne & (0U - Volne);
+                Volne ^= B;
+                Rozdel(Radka0, Sloupec + 1, R | B, (Na | B) << 1, (Do | B) >> 1, Vaha);
+            }
+        };
+    for (int32_t Radka0 = 0; Radka0 < Prochazenych; ++Radka0) {
+        const uint32_t B = uint32_t{1} << Radka0;
+        Rozdel(Radka0, 1, B, B << 1, B >> 1, 1);
+    }
+    TCisla C{0, 0};
+    for (int32_t R = 0; R < n; ++R) {
+        const TVysledekUlohy &Radka = Radky[static_cast<std::size_t>(std::min(R, n - 1 - R))];
+        C.Reseni += Radka.Reseni;
+        C.Volani += 1 + (static_cast<uint64_t>(n) * Radka.Uzly);
+    }
+    return C;
+}
+
+#if defined(RAVELKA_SIMD128_NODE)
+// The last of two counts in node, the first warming its engine up as the
+// page's own start does: its time, from inside, and its totals.
+TBeh VNode(int32_t n)
+{
+    const std::string Prikaz = std::string("node " RAVELKA_SIMD128_NODE " ") + std::to_string(n) + " 2";
+    const std::unique_ptr<FILE, int (*)(FILE *)> Vystup(popen(Prikaz.c_str(), "r"), pclose);
+    TBeh Beh{{0, 0}, -1, -1};
+    if (!Vystup)
+        return Beh;
+    double Cas = 0;
+    double Procesor = 0;
+    unsigned long long Reseni = 0;
+    unsigned long long Volani = 0;
+    while (std::fscanf(Vystup.get(), "%lf %lf %llu %llu", &Cas, &Procesor, &Reseni, &Volani) == 4)
+        Beh = {{Reseni, Volani}, Cas, Procesor};
+    return Beh;
+}
+#endif
+
 struct TVarianta
 {
     std::string Nazev;
-    std::function<TCisla(int32_t, bool)> Pocitej;
+    std::function<TBeh(int32_t, bool)> Pocitej;
     bool SPokusy;
+    bool JenJedno = false; // on one core only
 };
+
+// A count that times itself not.
+template <class F>
+std::function<TBeh(int32_t, bool)> Merena(F Pocitej)
+{
+    return [Pocitej](int32_t n, bool VseJadra) { return TBeh{Pocitej(n, VseJadra), -1, -1}; };
+}
 
 std::vector<TVarianta> Varianty()
 {
     std::vector<TVarianta> V = {
-        {"Somers", Somers, false},
-        {"Osmerne", Osmerne, false},
+        {"Somers", Merena(Somers), false},
+        {"Osmerne", Merena(Osmerne), false},
     };
     for (const TJadro J : DostupnaJadra())
-        V.push_back(
-            {NazevJadra(J), [J](int32_t n, bool VseJadra) { return VseJadra ? JadroVse(J, n) : Jadro1(J, n); }, true});
+        V.push_back({NazevJadra(J),
+                     Merena([J](int32_t n, bool VseJadra) { return VseJadra ? JadroVse(J, n) : Jadro1(J, n); }), true});
+    if (__builtin_cpu_supports("sse4.1") && __builtin_cpu_supports("ssse3") && __builtin_cpu_supports("popcnt")
+        && __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2"))
+        V.push_back({"SSE128", Merena([](int32_t n, bool) { return SUlohami(ProjdiSse128, n); }), true, true});
+#if defined(RAVELKA_SIMD128_NODE)
+    V.push_back({"SIMD128 v node", [](int32_t n, bool) { return VNode(n); }, true, true});
+#endif
     return V;
-}
-
-std::string Zatez()
-{
-    std::ifstream Soubor("/proc/loadavg");
-    std::string Jedna, Pet, Patnact;
-    Soubor >> Jedna >> Pet >> Patnact;
-    return Jedna + " " + Pet + " " + Patnact;
 }
 
 constexpr int NejmensiN = 14;
@@ -512,12 +577,12 @@ constexpr int NejvetsiN = 17;
 class TSberac final : public benchmark::ConsoleReporter
 {
 public:
-    struct TBeh
+    struct TZaznamy
     {
         std::vector<double> Casy; // seconds
         std::vector<double> Jader;
     };
-    std::map<std::string, TBeh> Behy;
+    std::map<std::string, TZaznamy> Behy;
     bool Chyba = false;
 
     void ReportRuns(const std::vector<Run> &Vysledky) override
@@ -529,7 +594,7 @@ public:
                 Chyba = Chyba || B.error_occurred;
                 continue;
             }
-            TBeh &T = Behy[B.run_name.function_name + "/" + B.run_name.args];
+            TZaznamy &T = Behy[B.run_name.function_name + "/" + B.run_name.args];
             T.Casy.push_back(B.real_accumulated_time / static_cast<double>(B.iterations));
             const auto J = B.counters.find("jader");
             T.Jader.push_back(J == B.counters.end() ? 0.0 : static_cast<double>(J->second));
@@ -566,6 +631,8 @@ int main(int argc, char **argv)
     for (int n = NejmensiN; n <= NejvetsiN; ++n)
         for (const TVarianta &V : Vsechny)
             for (const bool VseJadra : {false, true}) {
+                if (VseJadra && V.JenJedno)
+                    continue;
                 auto *B = benchmark::RegisterBenchmark(
                     (V.Nazev + (VseJadra ? "/vse" : "/1")).c_str(), [&V, VseJadra](benchmark::State &State) {
                         const auto Pocet = static_cast<int32_t>(State.range(0));
@@ -587,14 +654,25 @@ int main(int argc, char **argv)
         const auto It = Sberac.Behy.find(Nazev + (VseJadra ? "/vse/" : "/1/") + std::to_string(n));
         return It == Sberac.Behy.end() ? -1.0 : TSberac::Median(It->second.Casy);
     };
+    // On one core, the processor time the count took: less than its time where
+    // the shared machine gave the core to others meanwhile.
+    const auto Procesor = [&](const std::string &Nazev, int n) {
+        const auto It = Sberac.Behy.find(Nazev + "/1/" + std::to_string(n));
+        if (It == Sberac.Behy.end())
+            return -1.0;
+        std::vector<double> P;
+        for (std::size_t I = 0; I < It->second.Casy.size(); ++I)
+            P.push_back(It->second.Casy[I] * It->second.Jader[I]);
+        return TSberac::Median(P);
+    };
     const auto Jader = [&](const std::string &Nazev, int n) {
         const auto It = Sberac.Behy.find(Nazev + "/vse/" + std::to_string(n));
         return It == Sberac.Behy.end() ? -1.0 : TSberac::Median(It->second.Jader);
     };
     std::printf("\nmedians; 1 core = CPU %d, all = the %d CPUs the process may use (pool of %d threads)\n",
                 Pripnuti().Posledni(), Pripnuti().Pocet(), FondUloh().maxThreadCount());
-    std::printf("%3s %-9s %10s %8s %10s %8s %8s %8s %8s\n", "N", "variant", "1 core ms", "/Somers", "all ms", "/Somers",
-                "speedup", "cores", "sp/cores");
+    std::printf("%3s %-14s %10s %8s %10s %8s %10s %8s %8s %8s %8s\n", "N", "variant", "1 core ms", "/Somers", "1 cpu ms",
+                "/Somers", "all ms", "/Somers", "speedup", "cores", "sp/cores");
     // A figure, or "-" where a run is missing.
     const auto Cislo = [](double X, double Nasobek, const char *Pripona) {
         if (X > 0)
@@ -605,6 +683,7 @@ int main(int argc, char **argv)
     };
     for (int n = NejmensiN; n <= NejvetsiN; ++n) {
         const double Somers1 = Cas("Somers", false, n);
+        const double SomersP = Procesor("Somers", n);
         const double SomersVse = Cas("Somers", true, n);
         for (const TVarianta &V : Vsechny) {
             const double T1 = Cas(V.Nazev, false, n);
@@ -612,21 +691,46 @@ int main(int argc, char **argv)
             const double J = Jader(V.Nazev, n);
             // The names are UTF-8: padded by their characters.
             const auto Znaku = std::count_if(V.Nazev.begin(), V.Nazev.end(), [](char C) { return (C & 0xC0) != 0x80; });
-            std::printf("%3d %s%*s", n, V.Nazev.c_str(), static_cast<int>(9 - Znaku), "");
+            std::printf("%3d %s%*s", n, V.Nazev.c_str(), static_cast<int>(14 - Znaku), "");
             std::printf("  ");
             Cislo(T1, 1e3, "");
             Cislo(T1 > 0 && Somers1 > 0 ? T1 / Somers1 : -1, 1, "x");
             std::printf("  ");
+            const double P1 = Procesor(V.Nazev, n);
+            Cislo(P1, 1e3, "");
+            Cislo(P1 > 0 && SomersP > 0 ? P1 / SomersP : -1, 1, "x");
+            std::printf("  ");
             Cislo(TV, 1e3, "");
             Cislo(TV > 0 && SomersVse > 0 ? TV / SomersVse : -1, 1, "x");
-            Cislo(T1 > 0 && TV > 0 ? T1 / TV : -1, 1, "x");
+            // The speed-up over one core's processor time: what the core
+            // would take given wholly to the count.
+            Cislo(P1 > 0 && TV > 0 ? P1 / TV : -1, 1, "x");
             Cislo(J, 1, "");
-            Cislo(T1 > 0 && TV > 0 && J > 0 ? T1 / TV / J : -1, 1, "");
+            Cislo(P1 > 0 && TV > 0 && J > 0 ? P1 / TV / J : -1, 1, "");
             std::printf("\n");
         }
     }
+    // The browser's kernel in its engine against the native ones on the same
+    // core, by time and by processor time.
+    std::printf("\n%3s %-7s %13s %13s %13s %13s\n", "N", "by", "node/AVX-512", "node/AVX2", "node/SSE128", "SSE128/AVX2");
+    for (int n = NejmensiN; n <= NejvetsiN; ++n)
+        for (const bool PodleProcesoru : {false, true}) {
+            const auto T = [&](const char *Nazev) { return PodleProcesoru ? Procesor(Nazev, n) : Cas(Nazev, false, n); };
+            const auto Pomer = [](double A, double B) {
+                if (A > 0 && B > 0)
+                    std::printf(" %12.3fx", A / B);
+                else
+                    std::printf(" %13s", "-");
+            };
+            std::printf("%3d %-7s", n, PodleProcesoru ? "cpu" : "time");
+            Pomer(T("SIMD128 v node"), T("AVX-512"));
+            Pomer(T("SIMD128 v node"), T("AVX2"));
+            Pomer(T("SIMD128 v node"), T("SSE128"));
+            Pomer(T("SSE128"), T("AVX2"));
+            std::printf("\n");
+        }
     std::printf("targets on 1 core: AVX-512 <= 0.16x, AVX2 <= 0.30x, scalar <= 0.9x the Somers time;\n"
-                "on all: speedup >= 0.85 x the cores given (user / wall), sp/cores >= 0.85\n");
+                "on all: speedup (1 cpu ms / all ms) >= 0.85 x the cores given (user / wall), sp/cores >= 0.85\n");
     std::printf("load average (1, 5, 15 min) before: %s, after: %s\n", ZatezPred.c_str(), Zatez().c_str());
     return Sberac.Chyba ? 1 : 0;
 }

@@ -5,6 +5,7 @@
 // moved to the front by a byte shuffle from a table. Compiled with -msimd128,
 // which every current browser runs.
 #include "pruchod.h"
+#include "pruchod_poradi.h"
 
 #include <array>
 #include <atomic>
@@ -20,26 +21,6 @@
 #include "pruchod_davky.h"
 
 namespace {
-
-// For each set of 4 lanes, the bytes that move them to the front in order.
-struct TPoradi
-{
-    std::array<std::array<uint8_t, 16>, 16> Bajty{};
-};
-
-constexpr TPoradi Poradi = [] {
-    TPoradi T;
-    for (uint32_t M = 0; M < 16; ++M) {
-        uint32_t Kam = 0;
-        for (uint32_t I = 0; I < 4; ++I)
-            if ((M >> I) & 1U) {
-                for (uint32_t B = 0; B < 4; ++B)
-                    T.Bajty[M][4 * Kam + B] = static_cast<uint8_t>(4 * I + B);
-                ++Kam;
-            }
-    }
-    return T;
-}();
 
 // Four vectors a step, 16 nodes as in AVX-512: a step's bookkeeping costs as
 // much as the lanes' work, and four vectors share it.
@@ -96,19 +77,21 @@ struct TSimd128
             return wasm_v128_andnot(Deska.C[I], wasm_v128_or(wasm_v128_or(R.C[I], Na.C[I]), Do.C[I]));
         });
     }
+    // The lanes equal to 0, inverted: i32x4.ne has no instruction of its own
+    // on x86, and the browsers build it from a compare and a negation.
     static uint32_t Nenulove(V X)
     {
-        uint32_t Maska = 0;
+        uint32_t Nulove = 0;
         for (std::size_t I = 0; I < Vektoru; ++I)
-            Maska |= static_cast<uint32_t>(wasm_i32x4_bitmask(wasm_i32x4_ne(X.C[I], wasm_i32x4_splat(0)))) << (4 * I);
-        return Maska;
+            Nulove |= static_cast<uint32_t>(wasm_i32x4_bitmask(wasm_i32x4_eq(X.C[I], wasm_i32x4_splat(0)))) << (4 * I);
+        return ~Nulove & ((uint32_t{1} << W) - 1);
     }
     // Each vector's lanes to the front, one vector after another.
     static void UlozVybrane(uint32_t *Kam, V X, uint32_t Ktere)
     {
         for (std::size_t I = 0; I < Vektoru; ++I) {
             const uint32_t Jeho = (Ktere >> (4 * I)) & 0xFU;
-            wasm_v128_store(Kam, wasm_i8x16_swizzle(X.C[I], wasm_v128_load(Poradi.Bajty[Jeho].data())));
+            wasm_v128_store(Kam, wasm_i8x16_swizzle(X.C[I], wasm_v128_load(Poradi4.Bajty[Jeho].data())));
             Kam += std::popcount(Jeho);
         }
     }
