@@ -41,7 +41,7 @@ SLEDUJ_KLAVESY = '''(() => {
     window.klavesyTestu = [];
     for (const Typ of ['keydown', 'keyup'])
         window.addEventListener(Typ, U => window.klavesyTestu.push(
-            [U.type, U.key, U.target === document.getElementById('plocha')]), true);
+            [U.type, U.key, document.getElementById('plocha').contains(U.target)]), true);
     return true;
 })()'''
 
@@ -124,7 +124,7 @@ class Klavesnice:
             self.p.klid()
 
     def ma_fokus(self):
-        return self.p.js('document.hasFocus() && document.activeElement === document.getElementById("plocha")')
+        return self.p.js('document.hasFocus() && document.getElementById("plocha").contains(document.activeElement)')
 
 
 def zvyraznenych(s):
