@@ -13,7 +13,9 @@
 #   toolchain     the CMake toolchain file
 #   prekladac     the compiler's version line
 #   volby         its own configure options (an array)
-#   zaplaty       its own patches to the source (an array)
+#   zaplaty       its own patches to the source (an array); one named
+#                 *-qt<major>.<minor>.patch fixes what only that Qt has and
+#                 applies to that Qt only
 #   otisk_soubory further files whose contents key the prefix (an array)
 #
 # and may define pred_konfiguraci and po_instalaci, which get the work folder
@@ -60,6 +62,18 @@ postav_qt_ze_zdroje() {
     zaplaty=("$koren/tools/qt-vlastni-barvy.patch" "${zaplaty[@]}")
 
     verze=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+    # 6.4.2+dfsg-10 -> 6.4: a patch for one Qt only is left out on the others.
+    rada=$(echo "$verze" | sed -E 's/^([0-9]+:)?([0-9]+\.[0-9]+).*/\2/')
+    vybrane=()
+    for z in "${zaplaty[@]}"; do
+        case $(basename "$z") in
+            *-qt[0-9]*.[0-9]*.patch)
+                pro=$(basename "$z" .patch)
+                [ "${pro##*-qt}" = "$rada" ] || continue ;;
+        esac
+        vybrane+=("$z")
+    done
+    zaplaty=("${vybrane[@]}")
     # A change of the version, the compiler, an option (in any order), a patch
     # or another keyed file builds a new prefix beside the old.
     otisk=$( {

@@ -7,7 +7,7 @@ large one also compressed beside it (.br, .gz), for a host to send.
     web/sestav_web.py PROGRAM WEB RES SITE
 
 PROGRAM is the folder with the linked program (ravelka.js, ravelka.wasm,
-ravelka.worker.js, Qt's qtloader.js), WEB and RES the source folders web/
+ravelka.worker.js where emscripten writes one, Qt's qtloader.js), WEB and RES the source folders web/
 and res/, SITE the folder made anew. The build's version, a digest of every
 file, goes into the service worker and the page, so a new build replaces
 the old in the browsers' caches.
@@ -19,7 +19,10 @@ import shutil
 import subprocess
 import sys
 
-PROGRAM = ['ravelka.js', 'ravelka.wasm', 'ravelka.worker.js', 'qtloader.js']
+PROGRAM = ['ravelka.js', 'ravelka.wasm', 'qtloader.js']
+# The threads' own script, of emscripten before 3.1.58; later ones start the
+# threads from ravelka.js.
+PROGRAM_VLAKNA = 'ravelka.worker.js'
 WEB = ['index.html', 'ravelka.css', 'ravelka.webmanifest', 'sw.js']
 RES = ['ravelka.svg', 'ravelka32.png', 'ravelka128.png', 'ravelka256.png']
 # Text and the program compress well; the pictures are compressed already.
@@ -35,6 +38,8 @@ DILU = 64
 def main():
     program, web, res, site = sys.argv[1:5]
     zdroje = {j: os.path.join(program, j) for j in PROGRAM}
+    if os.path.exists(os.path.join(program, PROGRAM_VLAKNA)):
+        zdroje[PROGRAM_VLAKNA] = os.path.join(program, PROGRAM_VLAKNA)
     zdroje.update({j: os.path.join(web, j) for j in WEB})
     zdroje.update({j: os.path.join(res, j) for j in RES})
 

@@ -21,13 +21,16 @@ import tempfile
 KOREN = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 # Exactly what is published: the page, its style, the program and Qt's
-# loader, the icons, the manifest and the service worker.
+# loader, the icons, the manifest and the service worker; and the threads'
+# script where the program's script starts its threads from one (emscripten
+# before 3.1.58).
 SOUBORY = {
-    'index.html', 'ravelka.css', 'ravelka.js', 'ravelka.wasm', 'ravelka.worker.js', 'qtloader.js',
+    'index.html', 'ravelka.css', 'ravelka.js', 'ravelka.wasm', 'qtloader.js',
     'ravelka.svg', 'ravelka32.png', 'ravelka128.png', 'ravelka256.png', 'ravelka.webmanifest', 'sw.js',
 }
 # Those that come compressed too: every text file from 1 KiB and the program.
-KOMPRIMOVANE = {'index.html', 'ravelka.js', 'ravelka.wasm', 'ravelka.worker.js', 'qtloader.js', 'ravelka.svg', 'sw.js'}
+KOMPRIMOVANE = {'index.html', 'ravelka.js', 'ravelka.wasm', 'qtloader.js', 'ravelka.svg', 'sw.js'}
+VLAKNA = 'ravelka.worker.js'
 NEJVIC_PAMETI = 256 * 1024 * 1024
 STRANKA_WASM = 65536
 
@@ -120,9 +123,13 @@ def pripad_slozka(site):
     each copy decompresses to its file; the page and the service worker
     name the same build."""
     obsah = set(os.listdir(site))
-    ocekavane = SOUBORY | {j + k for j in KOMPRIMOVANE for k in ('.br', '.gz')}
+    with open(os.path.join(site, 'ravelka.js'), encoding='utf-8') as soubor:
+        vlakna = {VLAKNA} if VLAKNA in soubor.read() else set()
+    soubory_site = SOUBORY | vlakna
+    komprimovane = KOMPRIMOVANE | vlakna
+    ocekavane = soubory_site | {j + k for j in komprimovane for k in ('.br', '.gz')}
     over(obsah == ocekavane, f'more: {sorted(obsah - ocekavane)}, missing: {sorted(ocekavane - obsah)}')
-    for jmeno in sorted(KOMPRIMOVANE):
+    for jmeno in sorted(komprimovane):
         with open(os.path.join(site, jmeno), 'rb') as soubor:
             puvodni = soubor.read()
         with gzip.open(os.path.join(site, jmeno + '.gz')) as soubor:
@@ -139,7 +146,7 @@ def pripad_slozka(site):
     verze = re.search(r"const VERZE = '([0-9a-f]+)'", sw).group(1)
     over(f"const VERZE = '{verze}'" in stranka, 'the page and the service worker name other builds')
     soubory = json.loads(re.search(r'const SOUBORY = (\{.*?\});', sw, re.S).group(1))
-    over(set(soubory) == (SOUBORY - {'index.html', 'sw.js'}) | {'./'},
+    over(set(soubory) == (soubory_site - {'index.html', 'sw.js'}) | {'./'},
          f'the service worker keeps {sorted(soubory)}')
     for jmeno, velikost in soubory.items():
         cesta = os.path.join(site, 'index.html' if jmeno == './' else jmeno)

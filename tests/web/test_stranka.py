@@ -55,6 +55,31 @@ NEAKTIVNI_TITULEK = (159, 159, 159)
 # A box before the main window lies over the middle of the page's ground.
 STRED = (600, 425)
 POZADI = (51, 51, 51)
+# The title bar's colours by which titulek_dialogu finds it, with tolerances.
+BARVY_TITULKU = ((AKTIVNI_TITULEK, 12), (NEAKTIVNI_TITULEK, 4))
+# Where the dialog's title says whether it is active, and how
+# (dialog_aktivni); Qt 6.8 keeps the bar's colour and fades its text.
+TEXT_TITULKU = None
+
+
+def vzhled_qt_6_8():
+    """The windows as Qt 6.5 and later draw them on the page (with qtLoad):
+    a light grey frame of 4 pixels whose title bar keeps its colour and
+    fades its text when inactive. The dialog lies 4 pixels left of and 31
+    above where Qt 6.4 puts its title bar; inside it, all lies as with 6.4."""
+    global DIALOG_STRANA_POCET, DIALOG_STRANA_BARVY, DIALOG_SEZNAM, DIALOG_SWATCH_DAM, DIALOG_ZMENIT_DAM
+    global DIALOG_OK, DIALOG_STORNO, DIALOG_TITULEK_VLEVO, DIALOG_TITULEK_NAHORE, BARVY_TITULKU, TEXT_TITULKU
+    global STRED, POZADI
+    posun = lambda misto: (misto[0] - 4, misto[1] - 27)
+    DIALOG_STRANA_POCET, DIALOG_STRANA_BARVY, DIALOG_SEZNAM, DIALOG_SWATCH_DAM, DIALOG_ZMENIT_DAM, \
+        DIALOG_OK, DIALOG_STORNO = map(posun, (DIALOG_STRANA_POCET, DIALOG_STRANA_BARVY, DIALOG_SEZNAM,
+                                                DIALOG_SWATCH_DAM, DIALOG_ZMENIT_DAM, DIALOG_OK, DIALOG_STORNO))
+    DIALOG_TITULEK_VLEVO, DIALOG_TITULEK_NAHORE = 820, 201
+    BARVY_TITULKU = (((211, 211, 211), 3),)
+    # "Nastavení" in the title: dark strokes when active, none at 35 % opacity.
+    TEXT_TITULKU = (840, 204, 915, 220)
+    # The page's own ground under Qt's screen.
+    POZADI = (255, 255, 255)
 
 CERVENA = (255, 0, 0)
 MODRA = (0, 0, 255)
@@ -218,6 +243,23 @@ class Stranka:
                 self.selhani(f'{text} (pixel {misto} is {self.posledni.pixel(*misto)})')
         self.dokud(kontrola)
 
+    def dialog_aktivni(self, obr):
+        """Whether the settings dialog is open at its place and active."""
+        if TEXT_TITULKU is None:
+            return blizko(obr.pixel(*DIALOG_TITULEK), AKTIVNI_TITULEK, 12)
+        vlevo, nahore, vpravo, dole = TEXT_TITULKU
+        if not blizko(obr.pixel(vpravo + 20, nahore), BARVY_TITULKU[0][0], BARVY_TITULKU[0][1]):
+            return False
+        tmave = sum(1 for y in range(nahore, dole) for x in range(vlevo, vpravo) if max(obr.pixel(x, y)) < 100)
+        return tmave >= 20
+
+    def over_dialog(self, text, je=True):
+        """Waits until the dialog is (je) or is not open at its place, active."""
+        def kontrola():
+            if self.dialog_aktivni(self.snimek()) != je:
+                self.selhani(text)
+        self.dokud(kontrola)
+
     def over_mrizku(self, n, barva=CERNA):
         """Waits for the board of n × n with grid lines of colour barva."""
         return self.dokud(self._mrizka, n, barva)
@@ -298,7 +340,7 @@ class Stranka:
     def otevri_dialog(self):
         """"Nastavení" → "Upravit...", and waits for the dialog, active."""
         self.menu(MENU_NASTAVENI, POLOZKA_UPRAVIT)
-        self.over_pixel(DIALOG_TITULEK, AKTIVNI_TITULEK, 12, 'the dialog did not open')
+        self.over_dialog('the dialog did not open')
 
     def nastav_pocet(self, n):
         """Through the dialog's list, from 6: n queens, then OK."""
@@ -425,9 +467,9 @@ def pripad_boxy_nad_okny(s):
     for _ in range(POCTU):
         s.odpovez()
     # The dialog is still open under them, active again, and Storno closes it.
-    s.over_pixel(DIALOG_TITULEK, AKTIVNI_TITULEK, 12, 'the dialog is not the active window after the result boxes')
+    s.over_dialog('the dialog is not the active window after the result boxes')
     s.klik(DIALOG_STORNO)
-    s.over_pixel(DIALOG_TITULEK, AKTIVNI_TITULEK, 12, 'Storno did not close the dialog', je=False)
+    s.over_dialog('Storno did not close the dialog', je=False)
     s.over_mrizku(15)
 
     # "Ne" to the question keeps the program.
@@ -784,7 +826,7 @@ def titulek_dialogu(obr):
     but for the status bar's top line."""
     radky = []
     for y in range(0, obr.vyska, 2):
-        for barva, tolerance in ((AKTIVNI_TITULEK, 12), (NEAKTIVNI_TITULEK, 4)):
+        for barva, tolerance in BARVY_TITULKU:
             xs = [x for x in range(0, obr.sirka, 4) if blizko(obr.pixel(x, y), barva, tolerance)]
             if len(xs) >= 60:
                 radky.append((min(xs), y, max(xs)))
@@ -1000,9 +1042,9 @@ def pripad_konzole(s):
     s.posledni.uloz(os.path.join(s.slozka_snimku_vzdy(), 'vyber-barvy.png'))
     # Escape cancels the picker, wherever Qt has placed it over the dialog.
     s.odpovez('Escape')
-    s.over_pixel(DIALOG_TITULEK, AKTIVNI_TITULEK, 12, 'Escape did not close the picker over the dialog')
+    s.over_dialog('Escape did not close the picker over the dialog')
     s.klik(DIALOG_STORNO)
-    s.over_pixel(DIALOG_TITULEK, AKTIVNI_TITULEK, 12, 'Storno did not close the dialog', je=False)
+    s.over_dialog('Storno did not close the dialog', je=False)
     s.menu(MENU_ULOHA, POLOZKA_KONEC)
     s.cekej_zpravu(DOTAZ)
     s.odpovez('Enter')
@@ -1090,6 +1132,9 @@ BEZ_HLAVICEK = {'bez_hlavicek', 'bez_sdilene_pameti'}
 def main():
     adresar, pripad = sys.argv[1], sys.argv[2]
     site = os.path.join(adresar, 'site')
+    with open(os.path.join(site, 'qtloader.js'), encoding='utf-8') as soubor:
+        if 'function qtLoad' in soubor.read():
+            vzhled_qt_6_8()
     server = Server(site, hlavicky=pripad not in BEZ_HLAVICEK)
     try:
         with Prohlizec(predvolby=PREDVOLBY.get(pripad)) as prohlizec:
