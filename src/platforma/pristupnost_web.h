@@ -18,7 +18,7 @@
 //
 // Updated on Qt's accessibility events only, once per task whatever their
 // number. Qt's wasm platform dispatches none of them without the platform
-// accessibility of web/qt-pristupnost-wasm.patch.
+// accessibility of web/qt-pristupnost-wasm-qt6.4.patch.
 
 #include <QString>
 
