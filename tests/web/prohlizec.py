@@ -191,11 +191,14 @@ class Obrazek:
 
 
 class Prohlizec:
-    """One headless chromium with a new, empty profile, and one page in it."""
+    """One chromium with a new, empty profile, and one page in it; headless
+    unless s_oknem."""
 
-    def __init__(self, sirka=1280, vyska=800, jazyk='cs-CZ', predvolby=None):
+    def __init__(self, sirka=1280, vyska=800, jazyk='cs-CZ', predvolby=None, s_oknem=False):
         """predvolby: the profile's preferences, as chromium keeps them in
-        Default/Preferences, for a user who has changed them."""
+        Default/Preferences, for a user who has changed them. s_oknem: a
+        window on the X display of DISPLAY, with its accessibility on for a
+        screen reader on the session's AT-SPI bus."""
         self.sirka, self.vyska = sirka, vyska
         self.slozka = tempfile.mkdtemp(prefix='ravelka-chromium.')
         if predvolby:
@@ -203,13 +206,20 @@ class Prohlizec:
             with open(os.path.join(self.slozka, 'Default', 'Preferences'), 'w') as soubor:
                 json.dump(predvolby, soubor)
         volby = [
-            'chromium', '--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
+            'chromium', '--disable-gpu', '--disable-quic', '--no-first-run',
             '--disable-background-networking', '--disable-component-update', '--disable-sync',
             f'--user-data-dir={self.slozka}', '--remote-debugging-port=0',
             # WebGL, which Qt draws through, in software.
             '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
             f'--window-size={sirka},{vyska}', f'--lang={jazyk}', f'--accept-lang={jazyk}', 'about:blank',
         ]
+        if s_oknem:
+            # No keyring to ask for, no bar above the page; the page's
+            # accessibility tree from the start, not once a reader asks.
+            volby[1:1] = ['--password-store=basic', '--window-position=0,0', '--no-default-browser-check',
+                          '--force-renderer-accessibility', '--disable-features=Translate,MediaRouter']
+        else:
+            volby.insert(1, '--headless')
         # The sandbox needs user namespaces, which root is denied them in.
         if os.geteuid() == 0:
             volby.insert(1, '--no-sandbox')
