@@ -116,6 +116,11 @@ rekne() {
     [ "$n" -eq "$1" ] || chyba "'$2' said $n times, not $1"
 }
 nerekne() { rekne 0 "$1"; }
+# An utterance since the mark has the word $1: a button's name in a sentence
+# of its own, not inside another word.
+rekne_slovo() {
+    od_znacky | grep -qw -- "$1" || chyba "'$1' not said"
+}
 
 # --- Orca.
 

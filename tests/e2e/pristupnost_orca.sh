@@ -170,8 +170,28 @@ zapis "Prázdná šachovnice 8 × 8"
 e2e_wait_gone "Nastavení" || chyba "Enter on OK did not close the dialog"
 rekne 1 "Prázdná šachovnice 8 × 8"
 
-# Konec, the question answered Yes with Enter: exit code 0.
-e2e_quit
+# Konec, the question said, then answered Yes with Enter: exit code 0.
+# It opens on its default button, Ano; Tab goes on to Ne, Shift+Tab back.
+dotaz_reklo() {
+    zapis "Opravdu chceš skončit?"
+    rekne 1 "Opravdu chceš skončit?"
+    rekne_slovo Dotaz
+    rekne_slovo Ano
+    KROK="Tab na Ne"
+    znacka
+    e2e_type Tab
+    zapis "Ne"
+    rekne_slovo Ne
+    nerekne "Opravdu chceš skončit?"
+    KROK="Shift+Tab na Ano"
+    znacka
+    e2e_type shift+Tab
+    zapis "Ano"
+    rekne_slovo Ano
+}
+KROK="Konec, nabídka z klávesnice"
+znacka
+e2e_quit dotaz_reklo
 # The count chosen in the dialog was saved.
 [ "$(e2e_bytes "$E2E_TMP/prace/damy.conf")" = 08000000ff00000000000000 ] \
     || e2e_fail "damy.conf holds $(e2e_bytes "$E2E_TMP/prace/damy.conf")"

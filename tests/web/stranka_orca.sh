@@ -8,7 +8,8 @@
 # (ridic.py). The page is driven through the DevTools protocol as the other
 # web tests drive it; what Orca says at each step is printed and checked: the
 # first visit's warning, a new solution said once, the quit question with its
-# buttons. Every failure is listed at the end.
+# buttons, Ano said as it opens and Ne after Tab. Every failure is listed at
+# the end.
 #
 #   stranka_orca.sh BUILD-WEB
 set -euo pipefail
@@ -62,19 +63,13 @@ VAROVANI='Upozornění: Nepodařilo se načíst nastavení,\npoužiji výchozí'
 DOTAZ='Dotaz: Opravdu chceš skončit?'
 RESENI_1="Řešení: v 1. řadě dáma ve 2. sloupci, ve 2. řadě dáma ve 4. sloupci, ve 3. řadě dáma v 6. sloupci, ve 4. řadě dáma v 1. sloupci, v 5. řadě dáma ve 3. sloupci, v 6. řadě dáma v 5. sloupci"
 
-# An utterance since the mark has the word $1 (a button's name in a sentence
-# of its own, not inside another word).
-rekne_slovo() {
-    od_znacky | grep -qw -- "$1" || chyba "'$1' not said"
-}
-
 # The browser's window has the input focus, as a user's has.
-KROK="the window"
+KROK="okno prohlížeče"
 OKNO=$(e2e_wait_window '.*Chromium$') || e2e_fail "no chromium window"
 e2e_focus "$OKNO"
 e2e_wait_idle
 
-KROK="first visit"
+KROK="první návštěva"
 znacka
 stranka otevri
 stranka oznameni "$VAROVANI"
@@ -82,7 +77,7 @@ zapis "Nepodařilo se načíst nastavení"
 rekne 1 "Nepodařilo se načíst nastavení"
 rekne 1 "použiji výchozí"
 
-KROK="Enter on OK, Nová úloha"
+KROK="Enter na OK, Nová úloha"
 znacka
 stranka klavesa Enter
 stranka klik "${TLACITKO_NOVA[@]}"
@@ -94,7 +89,8 @@ stranka klik "${TLACITKO_DALSI[@]}"
 zapis "$RESENI_1"
 rekne 1 "$RESENI_1"
 
-KROK="Konec"
+# The question opens on its default button, Ano; Tab goes on to Ne.
+KROK="Konec, nabídka myší"
 znacka
 stranka klik "${MENU_ULOHA[@]}"
 stranka klik "${POLOZKA_KONEC[@]}"
@@ -103,7 +99,13 @@ zapis "Opravdu chceš skončit?"
 rekne 1 "Opravdu chceš skončit?"
 rekne_slovo Dotaz
 rekne_slovo Ano
+
+KROK="Tab na Ne"
+znacka
+stranka klavesa Tab
+zapis "Ne"
 rekne_slovo Ne
+nerekne "Opravdu chceš skončit?"
 
 orca_stop
 orca_report
