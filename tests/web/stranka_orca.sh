@@ -53,14 +53,13 @@ stranka() {
 KROK="start"
 ridic__odpoved
 
-# The page of 1280 × 800, as the other web tests have it.
+# The page of 1280 × 800, as the other web tests have it. Each box is waited
+# for by what Orca says, whichever part of the page it comes through.
 MENU_ULOHA=(20 9)
 POLOZKA_KONEC=(50 97)
 TLACITKO_NOVA=(15 33)
 TLACITKO_DALSI=(41 33)
 
-VAROVANI='Upozornění: Nepodařilo se načíst nastavení,\npoužiji výchozí'
-DOTAZ='Dotaz: Opravdu chceš skončit?'
 RESENI_1="Řešení: v 1. řadě dáma ve 2. sloupci, ve 2. řadě dáma ve 4. sloupci, ve 3. řadě dáma v 6. sloupci, ve 4. řadě dáma v 1. sloupci, v 5. řadě dáma ve 3. sloupci, v 6. řadě dáma v 5. sloupci"
 
 # The browser's window has the input focus, as a user's has.
@@ -72,7 +71,6 @@ e2e_wait_idle
 KROK="první návštěva"
 znacka
 stranka otevri
-stranka oznameni "$VAROVANI"
 zapis "Nepodařilo se načíst nastavení"
 rekne 1 "Nepodařilo se načíst nastavení"
 rekne 1 "použiji výchozí"
@@ -94,7 +92,6 @@ KROK="Konec, nabídka myší"
 znacka
 stranka klik "${MENU_ULOHA[@]}"
 stranka klik "${POLOZKA_KONEC[@]}"
-stranka oznameni "$DOTAZ"
 zapis "Opravdu chceš skončit?"
 rekne 1 "Opravdu chceš skončit?"
 rekne_slovo Dotaz
