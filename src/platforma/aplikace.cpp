@@ -5,6 +5,10 @@
 #include "platforma/umisteni.h"
 #include "platforma/zprava.h"
 
+#ifdef __EMSCRIPTEN__
+#include "platforma/pristupnost_web.h"
+#endif
+
 #include <QFont>
 #include <QIcon>
 #include <QLibraryInfo>
@@ -76,6 +80,8 @@ TAplikace::TAplikace(int &argc, char **argv)
     // desktop's: the dialog's list then shows the two-digit counts cut to
     // "…". The desktop's size, in the font that comes with the page.
     setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    // The windows for screen readers, from the first box on.
+    SpustPristupnostStranky();
 #endif
 }
 

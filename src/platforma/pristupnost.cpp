@@ -11,18 +11,7 @@
 #include <QWidget>
 
 #ifdef __EMSCRIPTEN__
-#include <emscripten.h>
-
-namespace {
-
-// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables,modernize-use-trailing-return-type)
-EM_JS(void, OznamJs, (const char *Text), {
-    const Oblast = document.getElementById('oznameni');
-    if (Oblast)
-        Oblast.textContent = UTF8ToString(Text);
-});
-
-} // namespace
+#include "platforma/pristupnost_web.h"
 #endif
 
 void NastavPristupnouRoli(QWidget &Prvek, QAccessible::Role Role)
@@ -38,7 +27,7 @@ void NastavPristupnouRoli(QWidget &Prvek, QAccessible::Role Role)
 void OznamZpravu(const QString &Titulek, const QString &Text)
 {
 #ifdef __EMSCRIPTEN__
-    OznamJs((Titulek + QStringLiteral(": ") + Text).toUtf8().constData());
+    OznamVOblasti(Titulek, Text);
 #else
     static_cast<void>(Titulek);
     static_cast<void>(Text);
