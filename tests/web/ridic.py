@@ -15,6 +15,7 @@ A command's words are separated by tabs; "\\n" in a word is a newline.
     klik X Y              clicks the page at (X, Y), then klid
     klavesa NAME          a key (Enter, Escape, Tab, Down, Up, Home), then klid
     js EXPRESSION         the expression's value, as JSON
+    strom                 the page's accessibility tree, a node a line
 """
 import json
 import os
@@ -27,6 +28,38 @@ from test_stranka import Server  # noqa: E402
 
 def oznameni(prohlizec):
     return prohlizec.js('document.getElementById("oznameni").textContent')
+
+
+def strom(prohlizec):
+    """The page's accessibility tree as the browser gives it to a screen
+    reader, a node a line, indented by depth: role, name, description, and
+    what is focused, live or disabled."""
+    prohlizec.prikaz('Accessibility.enable')
+    uzly = prohlizec.prikaz('Accessibility.getFullAXTree')['nodes']
+    podle_id = {u['nodeId']: u for u in uzly}
+    radky = []
+
+    def hodnota(u, klic):
+        return (u.get(klic) or {}).get('value', '')
+
+    def vypis(u, hloubka):
+        if not u.get('ignored'):
+            vlastnosti = {v['name']: v['value'].get('value') for v in u.get('properties', [])}
+            znaky = [k for k in ('focused', 'disabled') if vlastnosti.get(k)]
+            if vlastnosti.get('live') not in (None, 'off'):
+                znaky.append('live=' + str(vlastnosti['live']))
+            popis = hodnota(u, 'description')
+            radky.append('  ' * hloubka + ' '.join(filter(None, [
+                str(hodnota(u, 'role')), repr(hodnota(u, 'name')) if hodnota(u, 'name') else '',
+                f'({popis})' if popis else '', '[' + ','.join(znaky) + ']' if znaky else ''])))
+            hloubka += 1
+        for dite in u.get('childIds', []):
+            if dite in podle_id:
+                vypis(podle_id[dite], hloubka)
+
+    koren = next(u for u in uzly if not u.get('parentId'))
+    vypis(koren, 0)
+    return '\n'.join(radky)
 
 
 def proved(prohlizec, server, prikaz, argumenty):
@@ -59,6 +92,8 @@ def proved(prohlizec, server, prikaz, argumenty):
         return True
     if prikaz == 'js':
         return prohlizec.js(argumenty[0])
+    if prikaz == 'strom':
+        return strom(prohlizec)
     raise ChybaProhlizece(f'no command {prikaz!r}')
 
 

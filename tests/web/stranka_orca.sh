@@ -53,6 +53,13 @@ stranka() {
 KROK="start"
 ridic__odpoved
 
+# Prints the page's accessibility tree, as Orca is given it, after a step.
+strom() {
+    stranka strom
+    echo "  the page's accessibility tree:"
+    python3 -c 'import json, sys; print(json.loads(sys.argv[1]))' "$ODPOVED" | sed 's/^/    /'
+}
+
 # The page of 1280 × 800, as the other web tests have it. Each box is waited
 # for by what Orca says, whichever part of the page it comes through.
 MENU_ULOHA=(20 9)
@@ -72,6 +79,7 @@ KROK="první návštěva"
 znacka
 stranka otevri
 zapis "Nepodařilo se načíst nastavení"
+strom
 rekne 1 "Nepodařilo se načíst nastavení"
 rekne 1 "použiji výchozí"
 
@@ -80,11 +88,13 @@ znacka
 stranka klavesa Enter
 stranka klik "${TLACITKO_NOVA[@]}"
 zapis
+strom
 
 KROK="Najdi další řešení"
 znacka
 stranka klik "${TLACITKO_DALSI[@]}"
 zapis "$RESENI_1"
+strom
 rekne 1 "$RESENI_1"
 
 # The question opens on its default button, Ano; Tab goes on to Ne.
@@ -93,6 +103,7 @@ znacka
 stranka klik "${MENU_ULOHA[@]}"
 stranka klik "${POLOZKA_KONEC[@]}"
 zapis "Opravdu chceš skončit?"
+strom
 rekne 1 "Opravdu chceš skončit?"
 rekne_slovo Dotaz
 rekne_slovo Ano
@@ -101,6 +112,7 @@ KROK="Tab na Ne"
 znacka
 stranka klavesa Tab
 zapis "Ne"
+strom
 rekne_slovo Ne
 nerekne "Opravdu chceš skončit?"
 
