@@ -326,6 +326,7 @@ QString TextOblasti(const QString &Titulek, const QString &Text)
 // attributes, c the children. What is not shown is left out, and so are
 // notification labels: they exist for bridges that do not hand the focused
 // control's new description to the screen reader, and the browser does.
+// NOLINTNEXTLINE(misc-no-recursion): a walk of the tree, at most NejvetsiHloubka deep
 QJsonObject Uzel(QAccessibleInterface &I, QSet<QAccessible::Id> &Videne, int Hloubka)
 {
     QJsonObject U;
@@ -359,7 +360,8 @@ QJsonObject Uzel(QAccessibleInterface &I, QSet<QAccessible::Id> &Videne, int Hlo
             if (Dite == nullptr || !Dite->isValid() || Dite->state().invisible
                 || Dite->role() == QAccessible::Notification)
                 continue;
-            // An interface met twice (a menu open in two places) stays where it came first.
+            // An element has one place: an interface reached twice stays
+            // where it came first.
             if (Videne.contains(QAccessible::uniqueId(Dite)))
                 continue;
             Videne.insert(QAccessible::uniqueId(Dite));
@@ -387,10 +389,13 @@ public:
 
     void Proved(QAccessible::Id Id)
     {
+        QCoreApplication *Aplikace = QCoreApplication::instance();
+        if (Aplikace == nullptr)
+            return;
         // In Qt's loop, not inside the page's event: an action may open a
         // window, or end the program.
         QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
+            Aplikace,
             [Id] {
                 QAccessibleInterface *I = QAccessible::accessibleInterface(Id);
                 QAccessibleActionInterface *Akce = I != nullptr && I->isValid() ? I->actionInterface() : nullptr;

@@ -200,6 +200,7 @@ def pripad_strom(s):
     # Its OK pressed through the page's element closes the box, and the
     # live region with it.
     a.aktivuj(a.posledni.aplikace().jeden('alertdialog').jeden('button', 'OK'))
+    a.cekej('the warning closed by its OK', bez_boxu)
     s.over_mrizku(6)
     if s.oznameni():
         s.selhani('the live region still says ' + repr(s.oznameni()))
