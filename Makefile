@@ -40,11 +40,15 @@ CHECK_PACKAGES := pkg-config libxkbcommon-dev \
 	at-spi2-core python3-pyatspi dbus-daemon dbus-bin procps libsm-dev
 # The placing test changes the offscreen screen's size through Qt's private API.
 CHECK_PACKAGES += qt6-base-private-dev
-# Every test of the plain build: those of make check; the screen-reader test,
-# Orca speaking through a speech-dispatcher of its own, in a Czech locale the
-# test compiles from the locales package's sources; the install and package
-# checks with the distribution's tools.
-TEST_PACKAGES := $(CHECK_PACKAGES) orca speech-dispatcher locales util-linux \
+# The screen reader's tests, of the program and of the page: Orca on a private
+# AT-SPI bus under Xvfb, speaking through a speech-dispatcher of its own, in a
+# Czech locale the test compiles from the locales package's sources, one run
+# at a time (flock, util-linux).
+ORCA_PACKAGES := xvfb xauth xdotool x11-utils imagemagick at-spi2-core dbus-daemon dbus-bin \
+	procps orca speech-dispatcher locales util-linux
+# Every test of the plain build: those of make check; the screen reader's;
+# the install and package checks with the distribution's tools.
+TEST_PACKAGES := $(CHECK_PACKAGES) $(ORCA_PACKAGES) \
 	desktop-file-utils appstream lintian dpkg-dev file man-db
 # The test of the message tools/doinstaluj.sh gives a user of sudo.
 TEST_PACKAGES += sudo
@@ -63,10 +67,10 @@ WINE_PACKAGES := wine wine64 fonts-wine unzip icoutils
 # static Qt's build from Debian's source, brotli and gzip for the site's
 # compressed copies.
 WEB_PACKAGES := emscripten binaryen nodejs ninja-build patch dpkg-dev python3 brotli gzip
-# The web build's tests: the page in headless Chromium, and in a Chromium
-# window under Xvfb for the keyboard's test, its keys sent with xdotool and the
-# screen taken with ImageMagick.
-WEB_TEST_PACKAGES := chromium python3 xvfb xdotool imagemagick
+# The web build's tests: the page in headless Chromium, in a Chromium window
+# under Xvfb for the keyboard's test, its keys sent with xdotool and the screen
+# taken with ImageMagick, and in a Chromium window read by Orca.
+WEB_TEST_PACKAGES := chromium python3 xvfb xdotool imagemagick $(ORCA_PACKAGES)
 # make bench: Google Benchmark; emscripten and node for the browser's kernel beside
 # the native ones.
 BENCH_PACKAGES := libbenchmark-dev emscripten binaryen nodejs

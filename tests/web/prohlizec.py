@@ -192,13 +192,15 @@ class Obrazek:
 
 class Prohlizec:
     """One chromium with a new, empty profile, and one page in it: headless,
-    or given an X display, a window of its own there."""
+    or with a window of its own on an X display."""
 
-    def __init__(self, sirka=1280, vyska=800, jazyk='cs-CZ', predvolby=None, displej=None):
+    def __init__(self, sirka=1280, vyska=800, jazyk='cs-CZ', predvolby=None, displej=None, s_oknem=False):
         """predvolby: the profile's preferences, as chromium keeps them in
         Default/Preferences, for a user who has changed them. displej: the X
         display of a window with the browser's own toolbar, which takes real
-        key events; the window is larger than the page by the toolbar."""
+        key events; the window is larger than the page by the toolbar.
+        s_oknem: a window on the X display of DISPLAY, with its accessibility
+        on for a screen reader on the session's AT-SPI bus."""
         self.sirka, self.vyska = sirka, vyska
         self.displej = displej
         self.slozka = tempfile.mkdtemp(prefix='ravelka-chromium.')
@@ -216,13 +218,18 @@ class Prohlizec:
             f'--lang={jazyk}', f'--accept-lang={jazyk}', 'about:blank',
         ]
         prostredi = dict(os.environ)
-        if displej is None:
-            volby.insert(1, '--headless')
-        else:
+        if displej is not None:
             prostredi['DISPLAY'] = displej
             # No keyring, no default-browser question, and no bar over the
             # page about the flags of a test.
             volby[1:1] = ['--test-type', '--password-store=basic', '--no-default-browser-check', '--window-position=0,0']
+        elif s_oknem:
+            # No keyring to ask for, no bar above the page; the page's
+            # accessibility tree from the start, not once a reader asks.
+            volby[1:1] = ['--password-store=basic', '--window-position=0,0', '--no-default-browser-check',
+                          '--force-renderer-accessibility', '--disable-features=Translate,MediaRouter']
+        else:
+            volby.insert(1, '--headless')
         # The sandbox needs user namespaces, which root is denied them in.
         if os.geteuid() == 0:
             volby.insert(1, '--no-sandbox')

@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Ravelka contributors
+# SPDX-License-Identifier: MIT
+#
+# The page with the real screen reader: Orca (tests/e2e/orca_spolecne.sh)
+# reading a chromium with a window under the test's own Xvfb, on the private
+# AT-SPI bus, the page from its own server on the site folder, a first visit
+# (ridic.py). The page is driven through the DevTools protocol as the other
+# web tests drive it; what Orca says at each step is printed and checked: the
+# first visit's warning, a new solution said once, the quit question with its
+# buttons, Ano said as it opens and Ne after Tab. Every failure is listed at
+# the end.
+#
+#   stranka_orca.sh BUILD-WEB
+set -euo pipefail
+WEB=$(dirname "$(realpath "$0")")
+source "$WEB/../e2e/spolecne.sh"
+source "$WEB/../e2e/orca_spolecne.sh"
+SITE=$(realpath "$1")/site
+[ -f "$SITE/index.html" ] || e2e_fail "no site folder $SITE (make web builds it)"
+command -v chromium >/dev/null || e2e_fail "chromium is missing (make deps installs it)"
+
+# The page in a browser needs longer than the program on the desktop.
+E2E_WAIT_S=${E2E_WAIT_S:-60}
+orca_lock 300
+e2e_start
+e2e_start_atspi
+orca_speech
+orca_start
+
+# --- The page, through ridic.py: one command a line, one answer a line.
+
+coproc RIDIC { exec "${CESKY[@]}" python3 "$WEB/ridic.py" "$SITE" 2>"$E2E_TMP/ridic.log"; }
+e2e_own "$RIDIC_PID"
+# Its answer to the last command, without the "ok".
+ODPOVED=""
+ridic__odpoved() {
+    local radek
+    IFS= read -r -t 300 radek <&"${RIDIC[0]}" || e2e_fail "the driver did not answer: $(tail -c 3000 "$E2E_TMP/ridic.log")"
+    case $radek in
+        ok\ *) ODPOVED=${radek#ok } ;;
+        *) e2e_fail "$KROK: ${radek#chyba }"$'\n'"$(tail -c 3000 "$E2E_TMP/ridic.log")" ;;
+    esac
+}
+# A command with its words; waits until the page and Orca rest after it.
+stranka() {
+    local radek
+    printf -v radek '%s\t' "$@"
+    printf '%s\n' "${radek%$'\t'}" >&"${RIDIC[1]}"
+    ridic__odpoved
+    e2e_wait_idle
+}
+KROK="start"
+ridic__odpoved
+
+# Prints the page's accessibility tree, as Orca is given it, after a step.
+strom() {
+    stranka strom
+    echo "  the page's accessibility tree:"
+    python3 -c 'import json, sys; print(json.loads(sys.argv[1]))' "$ODPOVED" | sed 's/^/    /'
+}
+
+# The page of 1280 × 800, as the other web tests have it. Each box is waited
+# for by what Orca says, whichever part of the page it comes through.
+MENU_ULOHA=(20 9)
+POLOZKA_KONEC=(50 97)
+TLACITKO_NOVA=(15 33)
+TLACITKO_DALSI=(41 33)
+
+RESENI_1="Řešení: v 1. řadě dáma ve 2. sloupci, ve 2. řadě dáma ve 4. sloupci, ve 3. řadě dáma v 6. sloupci, ve 4. řadě dáma v 1. sloupci, v 5. řadě dáma ve 3. sloupci, v 6. řadě dáma v 5. sloupci"
+
+# The browser's window has the input focus, as a user's has.
+KROK="okno prohlížeče"
+OKNO=$(e2e_wait_window '.*Chromium$') || e2e_fail "no chromium window"
+e2e_focus "$OKNO"
+e2e_wait_idle
+
+KROK="první návštěva"
+znacka
+stranka otevri
+zapis "Nepodařilo se načíst nastavení"
+strom
+rekne 1 "Nepodařilo se načíst nastavení"
+rekne 1 "použiji výchozí"
+
+KROK="Enter na OK, Nová úloha"
+znacka
+stranka klavesa Enter
+stranka klik "${TLACITKO_NOVA[@]}"
+zapis
+strom
+
+KROK="Najdi další řešení"
+znacka
+stranka klik "${TLACITKO_DALSI[@]}"
+zapis "$RESENI_1"
+strom
+rekne 1 "$RESENI_1"
+
+# The question opens on its default button, Ano; Tab goes on to Ne.
+KROK="Konec, nabídka myší"
+znacka
+stranka klik "${MENU_ULOHA[@]}"
+stranka klik "${POLOZKA_KONEC[@]}"
+zapis "Opravdu chceš skončit?"
+strom
+rekne 1 "Opravdu chceš skončit?"
+rekne_slovo Dotaz
+rekne_slovo Ano
+
+KROK="Tab na Ne"
+znacka
+stranka klavesa Tab
+zapis "Ne"
+strom
+rekne_slovo Ne
+nerekne "Opravdu chceš skončit?"
+
+orca_stop
+orca_report
