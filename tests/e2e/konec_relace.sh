@@ -63,7 +63,11 @@ spust() {
     : >"$E2E_TMP/spravce.log"
     # The socket in the test's own directory: under /tmp/.ICE-unix the
     # manager's PID may name another user's stale socket it cannot replace.
-    "$SPRAVCE" "$E2E_TMP/spravce.ice" <"$E2E_TMP/spravce.in" >"$E2E_TMP/spravce.log" 2>&1 &
+    # Leaks not checked in it: libICE keeps what it allocated for the TCP
+    # listeners it fails to make for a path, and the manager is the test's
+    # tool, not the program.
+    ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 \
+        "$SPRAVCE" "$E2E_TMP/spravce.ice" <"$E2E_TMP/spravce.in" >"$E2E_TMP/spravce.log" 2>&1 &
     SPRAVCE_PID=$!
     e2e_own "$SPRAVCE_PID"
     # Held open for writing, so that the manager's input stays open.
