@@ -145,9 +145,9 @@ EM_JS(void, PripravStrankuJs, (), {
         }
     };
 
-    // On the document, not the container: Chromium says every element
-    // under a click listener is clickable.
-    document.addEventListener('click', (Udalost) => {
+    // On the window, which is no element: Chromium says every element
+    // under one with a click listener (the document's too) is clickable.
+    window.addEventListener('click', (Udalost) => {
         const E = Udalost.target instanceof Element ? Udalost.target.closest('[data-qt]') : null;
         if (E && Koren.contains(E))
             Module['ravelkaProvedAkci'](Number(E.dataset.qt));
@@ -158,7 +158,9 @@ EM_JS(void, PripravStrankuJs, (), {
         strom: function(Json, Fokus) {
             const BylNas = Mame();
             const Data = JSON.parse(Json);
-            if (Data.n)
+            // Set again, even to the same name, Chromium builds the
+            // canvas's content anew, and a box in it is announced again.
+            if (Data.n && Platno.getAttribute('aria-label') !== Data.n)
                 Platno.setAttribute('aria-label', Data.n);
             const Videne = new Set();
             Sestav(Data.c || [], Koren, Videne);
