@@ -323,10 +323,14 @@ class Stranka:
             self.selhani(f'IndexedDB holds {self.idb_soubor()}, not {bajty}')
 
     def zadny_box(self):
-        """No message box has been said since the last answer, once the page
-        has done all it had to."""
+        """No message box is open after the last answer, once the page has
+        done all it had to: the answered box leaves the mirror with the
+        bridge's next update (a real key may reach Qt after the page rests),
+        a box that opened instead stays."""
         self.p.klid()
-        if self.oznameni():
+        try:
+            self.p.cekej(lambda: not self.oznameni(), cas=30, popis='no box open')
+        except ChybaProhlizece:
             self.snimek()
             self.selhani('unexpected box: ' + self.oznameni())
 
