@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include "platforma/oknozpravy.h"
 
-#include "platforma/pristupnost.h"
-
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -61,12 +59,6 @@ TOknoZpravy::TOknoZpravy(const QString &Titulek, const QString &Text, TTypZpravy
         if (Tlacitko == Vychozi)
             setDefaultButton(StandardniTlacitko(Tlacitko));
     }
-}
-
-void TOknoZpravy::showEvent(QShowEvent *Udalost)
-{
-    QMessageBox::showEvent(Udalost);
-    OznamZpravu(windowTitle(), text());
 }
 
 void TOknoZpravy::keyPressEvent(QKeyEvent *Udalost)

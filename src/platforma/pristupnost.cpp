@@ -10,10 +10,6 @@
 #include <QString>
 #include <QWidget>
 
-#ifdef __EMSCRIPTEN__
-#include "platforma/pristupnost_web.h"
-#endif
-
 void NastavPristupnouRoli(QWidget &Prvek, QAccessible::Role Role)
 {
     // While an assistive technology listens, Qt creates and caches interfaces
@@ -23,16 +19,6 @@ void NastavPristupnouRoli(QWidget &Prvek, QAccessible::Role Role)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(Stare));
     QAccessible::registerAccessibleInterface(new QAccessibleWidget(&Prvek, Role));
 } // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the cache owns the interface
-
-void OznamZpravu(const QString &Titulek, const QString &Text)
-{
-#ifdef __EMSCRIPTEN__
-    OznamVOblasti(Titulek, Text);
-#else
-    static_cast<void>(Titulek);
-    static_cast<void>(Text);
-#endif
-}
 
 THlasatelPopisu::THlasatelPopisu(QWidget &Prvek)
     : QObject(&Prvek)

@@ -18,13 +18,6 @@ class QWidget;
 // "frame", the role of a top-level window.
 void NastavPristupnouRoli(QWidget &Prvek, QAccessible::Role Role);
 
-// Says a message box's title and text to screen readers where nothing else
-// can: in the browser, where Qt 6.4 draws every window on one canvas, they go
-// to the page's live region (OznamVOblasti, platforma/pristupnost_web.h)
-// beside the box's own element. Elsewhere the accessibility bridge reads the
-// box itself and this does nothing.
-void OznamZpravu(const QString &Titulek, const QString &Text);
-
 // Keeps the accessible description of a control and has a screen reader say
 // each change of it once while the control has the focus.
 //

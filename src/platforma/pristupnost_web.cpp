@@ -74,21 +74,36 @@ EM_JS(void, PripravStrankuJs, (), {
             Stary.remove();
     };
 
+    // Each change of the page's tree is an event the screen reader reads
+    // from: an element at its place is never moved (insertBefore would take
+    // it out and put it back), one that left is taken out before the next
+    // is placed, and a new element is built whole before it is put in, so
+    // that a new window is one addition.
     const Sestav = (Deti, Rodic, Videne) => {
+        const Chtene = new Set(Deti.map((U) => String(U.i)));
         let Pred = null;
         for (const U of Deti) {
             let E = Uzly.get(U.i);
-            if (!E) {
+            const Novy = !E;
+            if (Novy) {
                 E = document.createElement('div');
                 E.dataset.qt = String(U.i);
                 Uzly.set(U.i, E);
             }
             Videne.add(U.i);
             Nastav(E, U);
-            const Misto = Pred ? Pred.nextElementSibling : Rodic.firstElementChild;
+            if (Novy)
+                Sestav(U.c || [], E, Videne);
+            let Misto = Pred ? Pred.nextElementSibling : Rodic.firstElementChild;
+            while (Misto && Misto !== E && !Chtene.has(Misto.dataset.qt)) {
+                const Dalsi = Misto.nextElementSibling;
+                Misto.remove();
+                Misto = Dalsi;
+            }
             if (E !== Misto)
                 Rodic.insertBefore(E, Misto);
-            Sestav(U.c || [], E, Videne);
+            if (!Novy)
+                Sestav(U.c || [], E, Videne);
             Pred = E;
         }
         let Zbytek = Pred ? Pred.nextElementSibling : Rodic.firstElementChild;
@@ -100,6 +115,20 @@ EM_JS(void, PripravStrankuJs, (), {
     };
 
     const Nase = (E) => E === Platno || Koren.contains(E);
+
+    // Whether the page's focus was last ours. An element taken out with the
+    // focus (a box's button as the box closes) leaves it on the body with
+    // no event; the program's focus that follows is still to be taken.
+    let Naposledy = false;
+    document.addEventListener('focusin', (Udalost) => { Naposledy = Nase(Udalost.target); }, true);
+    document.addEventListener('focusout', (Udalost) => {
+        if (!Udalost.relatedTarget && Udalost.target.isConnected && document.hasFocus())
+            Naposledy = false;
+    }, true);
+    const Mame = () => {
+        const Aktivni = document.activeElement;
+        return Nase(Aktivni) || (Naposledy && (!Aktivni || Aktivni === document.body));
+    };
 
     const Zamer = (BylNas) => {
         const Aktivni = document.activeElement;
@@ -116,21 +145,22 @@ EM_JS(void, PripravStrankuJs, (), {
         }
     };
 
-    Koren.addEventListener('click', (Udalost) => {
-        const E = Udalost.target.closest('[data-qt]');
+    // On the window, which is no element: Chromium says every element
+    // under one with a click listener (the document's too) is clickable.
+    window.addEventListener('click', (Udalost) => {
+        const E = Udalost.target instanceof Element ? Udalost.target.closest('[data-qt]') : null;
         if (E && Koren.contains(E))
             Module['ravelkaProvedAkci'](Number(E.dataset.qt));
-    });
+    }, true);
     Platno.addEventListener('focus', () => Zamer(false));
-
-    const Oblast = () => document.getElementById('oznameni');
-    const Cekajici = new Set();
 
     Module['ravelkaPristupnost'] = {
         strom: function(Json, Fokus) {
-            const BylNas = Nase(document.activeElement);
+            const BylNas = Mame();
             const Data = JSON.parse(Json);
-            if (Data.n)
+            // Set again, even to the same name, Chromium builds the
+            // canvas's content anew, and a box in it is announced again.
+            if (Data.n && Platno.getAttribute('aria-label') !== Data.n)
                 Platno.setAttribute('aria-label', Data.n);
             const Videne = new Set();
             Sestav(Data.c || [], Koren, Videne);
@@ -140,35 +170,6 @@ EM_JS(void, PripravStrankuJs, (), {
             Chci = Fokus;
             Zamer(BylNas);
         },
-        oznam: function(Text) {
-            const Zaznam = {Text: Text};
-            Zaznam.Casovac = setTimeout(() => {
-                Cekajici.delete(Zaznam);
-                const O = Oblast();
-                if (!O)
-                    return;
-                const P = document.createElement('p');
-                P.textContent = Text;
-                O.appendChild(P);
-            }, 0);
-            Cekajici.add(Zaznam);
-        },
-        uvolni: function(Text) {
-            for (const Zaznam of Cekajici) {
-                if (Zaznam.Text === Text) {
-                    clearTimeout(Zaznam.Casovac);
-                    Cekajici.delete(Zaznam);
-                    return;
-                }
-            }
-            const O = Oblast();
-            for (const P of O ? Array.from(O.children) : []) {
-                if (P.textContent === Text) {
-                    P.remove();
-                    return;
-                }
-            }
-        },
     };
 });
 
@@ -176,18 +177,6 @@ EM_JS(void, PripravStrankuJs, (), {
 EM_JS(void, StromJs, (const char *Json, unsigned Fokus), {
     if (Module['ravelkaPristupnost'])
         Module['ravelkaPristupnost'].strom(UTF8ToString(Json), Fokus >>> 0);
-});
-
-// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables,modernize-use-trailing-return-type)
-EM_JS(void, OznamJs, (const char *Text), {
-    if (Module['ravelkaPristupnost'])
-        Module['ravelkaPristupnost'].oznam(UTF8ToString(Text));
-});
-
-// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables,modernize-use-trailing-return-type)
-EM_JS(void, UvolniJs, (const char *Text), {
-    if (Module['ravelkaPristupnost'])
-        Module['ravelkaPristupnost'].uvolni(UTF8ToString(Text));
 });
 
 struct TRole {
@@ -315,12 +304,6 @@ QJsonObject Atributy(QAccessibleInterface &I, const QString &Aria)
 
 constexpr int NejvetsiHloubka = 64;
 
-// What the live region says of a box.
-QString TextOblasti(const QString &Titulek, const QString &Text)
-{
-    return Titulek + QStringLiteral(": ") + Text;
-}
-
 // I and what it holds, as the page's side takes it: i the unique id, r the
 // role, n the name, d the description, t the text inside, a the further
 // attributes, c the children. What is not shown is left out, and so are
@@ -436,12 +419,6 @@ private:
             if (QAccessibleInterface *I = Udalost.accessibleInterface())
                 FFokus = QAccessible::uniqueId(I);
             break;
-        case QAccessible::ObjectHide:
-            // A box that closes takes its text out of the live region.
-            if (QAccessibleInterface *I = Udalost.accessibleInterface();
-                I != nullptr && I->isValid() && I->role() == QAccessible::AlertMessage)
-                UvolniJs(TextOblasti(I->text(QAccessible::Name), I->text(QAccessible::Value)).toUtf8().constData());
-            break;
         default:
             break;
         }
@@ -514,9 +491,4 @@ void SpustPristupnostStranky()
     // The windows shown before this, if any.
     QAccessibleEvent Zacatek(QCoreApplication::instance(), QAccessible::ObjectReorder);
     QAccessible::updateAccessibility(&Zacatek);
-}
-
-void OznamVOblasti(const QString &Titulek, const QString &Text)
-{
-    OznamJs(TextOblasti(Titulek, Text).toUtf8().constData());
 }

@@ -14,19 +14,14 @@
 // program's, on the element of the control with the keyboard focus, inside
 // the canvas, so that keys still reach Qt through it. Activating an element
 // (a click, a screen reader's default action) does the interface's own
-// action: a button of a box presses it.
+// action: a button of a box presses it. A message box is an alertdialog
+// with its text as description, said once as it appears, and again when it
+// is shown again; no live region repeats it.
 //
 // Updated on Qt's accessibility events only, once per task whatever their
 // number. Qt's wasm platform dispatches none of them without the platform
 // accessibility of web/qt-pristupnost-wasm-qt6.4.patch.
 
-#include <QString>
-
 // Installs the bridge over the canvas of the page. Once, after the
 // application object exists, before any window is shown.
 void SpustPristupnostStranky();
-
-// The page's live region, polite, says a message box's title and text, in a
-// later task, as an entry of its own, so that the same text said again is
-// heard again; the entry goes when the box closes (its interface hides).
-void OznamVOblasti(const QString &Titulek, const QString &Text);

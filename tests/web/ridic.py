@@ -10,7 +10,7 @@ output, "ok" with a value, or "chyba" with what went wrong.
 
 A command's words are separated by tabs; "\\n" in a word is a newline.
     otevri                the page, until the program runs
-    oznameni TEXT         waits until the live region holds TEXT
+    oznameni TEXT         waits until the open boxes are TEXT (title: text)
     klid                  waits until the page has nothing due
     klik X Y              clicks the page at (X, Y), then klid
     klavesa NAME          a key (Enter, Escape, Tab, Down, Up, Home), then klid
@@ -23,11 +23,11 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from prohlizec import ChybaProhlizece, Prohlizec  # noqa: E402
-from test_stranka import Server  # noqa: E402
+from test_stranka import BOXY, Server  # noqa: E402
 
 
 def oznameni(prohlizec):
-    return prohlizec.js('document.getElementById("oznameni").textContent')
+    return prohlizec.js(BOXY)
 
 
 def strom(prohlizec):
@@ -76,7 +76,7 @@ def proved(prohlizec, server, prikaz, argumenty):
         try:
             prohlizec.cekej(lambda: oznameni(prohlizec) == text, cas=60, popis=repr(text))
         except ChybaProhlizece:
-            raise ChybaProhlizece(f'no box {text!r}; the live region holds {oznameni(prohlizec)!r}') from None
+            raise ChybaProhlizece(f'no box {text!r}; the boxes open are {oznameni(prohlizec)!r}') from None
         prohlizec.klid()
         return text
     if prikaz == 'klid':

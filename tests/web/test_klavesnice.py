@@ -155,7 +155,6 @@ def prochazka(s, k, displej, slozka):
         s.selhani('the page says: ' + s.p.js('document.getElementById("stav").textContent'))
     s.p.js(SLEDUJ_KLAVESY)
     s.cekej_zpravu(VAROVANI)
-    s.vymaz_oznameni()
     k('Return')
     s.over_mrizku(6)
 
@@ -201,7 +200,6 @@ def prochazka(s, k, displej, slozka):
     if not k.ma_fokus():
         s.selhani('Tab in the question left the page')
     s.snimek().uloz(os.path.join(slozka, 'dotaz-tab.png'))
-    s.vymaz_oznameni()
     k('alt+n')
     s.zadny_box()
     if s.p.js('window.ravelka.stav') != 'bezi':

@@ -184,7 +184,7 @@ def pripad_strom(s):
 
     # The warning before the window: the canvas is the application, no text
     # field, and holds the box with its text and its button, which has the
-    # focus; the live region says it, politely.
+    # focus. The alertdialog is what says it: no live region repeats it.
     s.cekej_zpravu(S.VAROVANI)
 
     def varovani(strom):
@@ -193,17 +193,15 @@ def pripad_strom(s):
         over(not aplikace.vlastnosti.get('editable'), 'the canvas is editable')
         box(strom, 'Upozornění', VAROVANI_TEXT, ['OK'])
         zamereny(strom, 'button', 'OK')
-        oblasti = [u for u in strom.koren.vse() if u.vlastnosti.get('live')]
-        over([u.vlastnosti['live'] for u in oblasti] == ['polite'], f'live regions {oblasti}')
-        over(bez_mezer(oblasti[0].text()) == bez_mezer(S.VAROVANI), f'the live region says {oblasti[0].text()!r}')
+        oblasti = [u for u in strom.koren.vse() if u.vlastnosti.get('live') not in (None, 'off')]
+        over(not oblasti, f'live regions beside the box: {oblasti}')
     a.cekej('the first visit', varovani)
-    # Its OK pressed through the page's element closes the box, and the
-    # live region with it.
+    # Its OK pressed through the page's element closes the box.
     a.aktivuj(a.posledni.aplikace().jeden('alertdialog').jeden('button', 'OK'))
     a.cekej('the warning closed by its OK', bez_boxu)
     s.over_mrizku(6)
     if s.oznameni():
-        s.selhani('the live region still says ' + repr(s.oznameni()))
+        s.selhani('a box is still open: ' + repr(s.oznameni()))
 
     # The board: the main window with its menu bar, toolbar, status bar and
     # the empty board, which has the focus.
@@ -318,13 +316,13 @@ def pripad_strom(s):
     a.aktivuj(a.posledni.aplikace().jeden('alertdialog', 'Dotaz').jeden('button', 'Ne'))
     a.cekej('the question answered Ne', lambda strom: (bez_boxu(strom), zamereny(strom, 'image', 'Šachovnice')))
     if s.oznameni() or s.p.js('window.ravelka.stav') != 'bezi':
-        s.selhani(f'after Ne the page is {s.p.js("window.ravelka.stav")!r}, the live region says {s.oznameni()!r}')
+        s.selhani(f'after Ne the page is {s.p.js("window.ravelka.stav")!r}, a box is still open: {s.oznameni()!r}')
     s.menu(S.MENU_ULOHA, S.POLOZKA_KONEC)
     s.cekej_zpravu(S.DOTAZ)
     a.cekej('the quit question again', dotaz)
     rekla = s.p.js('window.zpravyTestu')
     if rekla != [S.VAROVANI, S.VYSLEDEK_6, S.DOTAZ, S.DOTAZ]:
-        s.selhani(f'the live region said {rekla}')
+        s.selhani(f'the boxes shown: {rekla}')
     s.odpovez('Enter')
     s.p.cekej(lambda: s.p.js('window.ravelka.stav') == 'konec', cas=30, popis='the end of the program')
 

@@ -8,8 +8,8 @@
 ADRESAR is build-web/; PRIPAD one of the cases below. Each starts its own
 server and a browser with a new, empty profile (so a first visit). What the
 user reads comes from two places: the screen (screenshots, checked pixel by
-pixel as the desktop end-to-end tests do) and the page's live region, which
-carries the title and text of every message box. On a failure the last
+pixel as the desktop end-to-end tests do) and the page's accessibility
+mirror, whose alertdialogs carry the title and text of every message box. On a failure the last
 screenshot is kept beside ADRESAR, in testy-web/.
 """
 import json
@@ -96,22 +96,34 @@ PUSTIT = '/tmp/pustit-pocty'
 
 VYSLEDEK_15 = 'Celkový počet řešení: Úloha 15 dam má 2279184 řešení \na bylo třeba 2532748320 pokusů o umístění dámy'
 DOTAZ = 'Dotaz: Opravdu chceš skončit?'
-# Every box said, in order, also those said while others are open. One
-# observer for the live region, also after a start again in the same page; it
-# takes each change on its own, since boxes that open in one task reach it
-# together.
+# The message boxes as the page gives them to a screen reader: the elements
+# of role alertdialog in the accessibility bridge's mirror
+# (src/platforma/pristupnost_web.cpp), "title: text" each. BOXY: the text of
+# those open now.
+BOX_TEXT = ("(E => (E.getAttribute('aria-label') || '') + ': ' + (E.getAttribute('aria-description') || ''))")
+BOXY = ("[...document.querySelectorAll('#ravelka-pristupnost [role=\"alertdialog\"]')]"
+        ".map(" + BOX_TEXT + ").join('\\n')")
+# Every box said, in order, also those shown while others are open: each
+# appearance of an alertdialog in the mirror once, as the screen reader is
+# told of it, also after a start again in the same page.
 SLEDUJ_ZPRAVY = '''window.zpravyTestu = [];
-    const Oblast = document.getElementById('oznameni');
-    if (window.sledovanaOblast !== Oblast) {
-        window.sledovanaOblast = Oblast;
+    window.boxyTestu = (Uzly, Udelej) => {
+        for (const Uzel of Uzly) {
+            if (!(Uzel instanceof Element) || !Uzel.closest('#ravelka-pristupnost'))
+                continue;
+            const Boxy = [...Uzel.querySelectorAll('[role="alertdialog"]')];
+            if (Uzel.getAttribute('role') === 'alertdialog')
+                Boxy.unshift(Uzel);
+            for (const E of Boxy)
+                Udelej(''' + BOX_TEXT + '''(E));
+        }
+    };
+    if (!window.sledujeBoxy) {
+        window.sledujeBoxy = true;
         new MutationObserver(Zmeny => {
-            for (const Zmena of Zmeny) {
-                const Texty = Zmena.type === 'characterData' ? [Zmena.target.textContent]
-                                                              : [...Zmena.addedNodes].map(U => U.textContent);
-                for (const Text of Texty)
-                    if (Text) window.zpravyTestu.push(Text);
-            }
-        }).observe(Oblast, {childList: true, characterData: true, subtree: true});
+            for (const Zmena of Zmeny)
+                window.boxyTestu(Zmena.addedNodes, Text => window.zpravyTestu.push(Text));
+        }).observe(document.documentElement, {childList: true, subtree: true});
     }'''
 
 # The first two solutions for 6 queens, in the solver's order.
@@ -162,7 +174,8 @@ class Stranka:
         return zacatek
 
     def oznameni(self):
-        return self.p.js('document.getElementById("oznameni").textContent')
+        """The boxes open, as the page's mirror has them."""
+        return self.p.js(BOXY)
 
     def cekej_zpravu(self, text, cas=60):
         """Waits for the box; returns when it was said."""
@@ -176,11 +189,7 @@ class Stranka:
         self.p.klid()
         return kdy
 
-    def vymaz_oznameni(self):
-        self.p.js('document.getElementById("oznameni").textContent = ""')
-
     def odpovez(self, klavesa='Enter'):
-        self.vymaz_oznameni()
         self.p.klavesa(klavesa)
         self.p.klid()
 
@@ -314,10 +323,14 @@ class Stranka:
             self.selhani(f'IndexedDB holds {self.idb_soubor()}, not {bajty}')
 
     def zadny_box(self):
-        """No message box has been said since the last answer, once the page
-        has done all it had to."""
+        """No message box is open after the last answer, once the page has
+        done all it had to: the answered box leaves the mirror with the
+        bridge's next update (a real key may reach Qt after the page rests),
+        a box that opened instead stays."""
         self.p.klid()
-        if self.oznameni():
+        try:
+            self.p.cekej(lambda: not self.oznameni(), cas=30, popis='no box open')
+        except ChybaProhlizece:
             self.snimek()
             self.selhani('unexpected box: ' + self.oznameni())
 
@@ -553,11 +566,14 @@ def pripad_pocet_15(s):
     s.p.js('''window.mereniPoctu = {};
         window.addEventListener('pointerup', () => { window.mereniPoctu.klik = performance.now(); },
                                 {capture: true, once: true});
-        const Oblast = document.getElementById('oznameni');
-        new MutationObserver(() => {
-            if (Oblast.textContent.startsWith('Celkový') && !window.mereniPoctu.konec)
-                window.mereniPoctu.konec = performance.now();
-        }).observe(Oblast, {childList: true, characterData: true, subtree: true});''')
+        ''' + SLEDUJ_ZPRAVY + '''
+        new MutationObserver(Zmeny => {
+            for (const Zmena of Zmeny)
+                window.boxyTestu(Zmena.addedNodes, Text => {
+                    if (Text.startsWith('Celkový') && !window.mereniPoctu.konec)
+                        window.mereniPoctu.konec = performance.now();
+                });
+        }).observe(document.documentElement, {childList: true, subtree: true});''')
     s.klik(TLACITKO_POCET)
     s.cekej_zpravu(VYSLEDEK_15, cas=240)
     doba = s.p.js('window.mereniPoctu.konec - window.mereniPoctu.klik')
