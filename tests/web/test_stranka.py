@@ -1133,12 +1133,17 @@ class Server:
 BEZ_HLAVICEK = {'bez_hlavicek', 'bez_sdilene_pameti'}
 
 
-def main():
-    adresar, pripad = sys.argv[1], sys.argv[2]
-    site = os.path.join(adresar, 'site')
+def vzhled_stranky(site):
+    """The windows' places and colours as the Qt that built the site draws them."""
     with open(os.path.join(site, 'qtloader.js'), encoding='utf-8') as soubor:
         if 'function qtLoad' in soubor.read():
             vzhled_qt_6_8()
+
+
+def main():
+    adresar, pripad = sys.argv[1], sys.argv[2]
+    site = os.path.join(adresar, 'site')
+    vzhled_stranky(site)
     server = Server(site, hlavicky=pripad not in BEZ_HLAVICEK)
     try:
         with Prohlizec(predvolby=PREDVOLBY.get(pripad)) as prohlizec:
