@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QPointer>
 
 #include <utility>
 
@@ -34,13 +33,5 @@ void ZobrazModalne(QDialog &Okno, TPokracovani Pokracovani)
         },
         Qt::SingleShotConnection);
     Okno.setResult(0);
-    // The control chosen to start with (a box's default button) keeps the
-    // keyboard. A platform that activates a window as soon as it is made,
-    // before its controls are visible (Qt 6.8's for WebAssembly), has Qt
-    // skip that control for the next one in the chain, so "Ne" had it where
-    // "Ano" was the default.
-    const QPointer<QWidget> Fokus = Okno.focusWidget();
     Okno.show();
-    if (Fokus && Fokus->isVisible() && Okno.isActiveWindow() && !Fokus->hasFocus())
-        Fokus->setFocus(Qt::ActiveWindowFocusReason);
 }
