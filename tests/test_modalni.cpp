@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <algorithm>
 #include <atomic>
@@ -38,6 +39,27 @@ public:
 
 private:
     void Execute() override { Dobehl = true; }
+};
+
+// Activates a box the moment its window is made, before anything in it is
+// visible, as Qt 6.8's platform for WebAssembly does.
+class TAktivaceHned final : public QObject
+{
+protected:
+    bool eventFilter(QObject *Objekt, QEvent *Udalost) override
+    {
+        auto *Okno = qobject_cast<QMessageBox *>(Objekt);
+        if (Okno != nullptr && Udalost->type() == QEvent::WinIdChange && Okno->windowHandle() != nullptr) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+            QWindowSystemInterface::handleFocusWindowChanged<QWindowSystemInterface::SynchronousDelivery>(
+                Okno->windowHandle());
+#else
+            QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::SynchronousDelivery>(
+                Okno->windowHandle());
+#endif
+        }
+        return false;
+    }
 };
 
 QPushButton *Tlacitko(QWidget *Okno, const char *Jmeno)
@@ -99,6 +121,24 @@ private slots:
         // Gone once answered.
         QTRY_VERIFY(std::none_of(QApplication::topLevelWidgets().cbegin(), QApplication::topLevelWidgets().cend(),
                                  [](QWidget *W) { return qobject_cast<QMessageBox *>(W) != nullptr; }));
+    }
+
+    // A window activated as soon as it is made, before its buttons show:
+    // the default button still has the keyboard, and Enter answers it.
+    void vychoziPriAktivaciPredZobrazenim()
+    {
+        TAktivaceHned Aktivace;
+        qApp->installEventFilter(&Aktivace);
+        int Skutecny = Nic;
+        ZobrazZpravu(QStringLiteral("Dotaz"), QStringLiteral("text"), TTypZpravy::Dotaz,
+                     TTlacitko::Ano | TTlacitko::Ne, TTlacitko::Ano, [&Skutecny](int V) { Skutecny = V; });
+        qApp->removeEventFilter(&Aktivace);
+        auto *Okno = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(Okno != nullptr);
+        QTRY_COMPARE(QApplication::activeWindow(), Okno);
+        QCOMPARE(QApplication::focusWidget(), Okno->button(QMessageBox::Yes));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(Skutecny, int(mrYes));
     }
 
     // The picker from inside the open dialog, both without a loop of their

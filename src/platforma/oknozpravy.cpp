@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QShowEvent>
 
 namespace {
 
@@ -59,6 +60,17 @@ TOknoZpravy::TOknoZpravy(const QString &Titulek, const QString &Text, TTypZpravy
         if (Tlacitko == Vychozi)
             setDefaultButton(StandardniTlacitko(Tlacitko));
     }
+}
+
+void TOknoZpravy::showEvent(QShowEvent *Udalost)
+{
+    QMessageBox::showEvent(Udalost);
+    // The default button has the keyboard. A platform that activates a
+    // window as soon as it is made, before its buttons are visible (Qt 6.8's
+    // for WebAssembly), has Qt pass it over for the next one, so "Ne" had it
+    // where "Ano" was the default.
+    if (QPushButton *Vychozi = defaultButton(); Vychozi != nullptr && !Vychozi->hasFocus())
+        Vychozi->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void TOknoZpravy::keyPressEvent(QKeyEvent *Udalost)

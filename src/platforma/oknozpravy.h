@@ -22,6 +22,7 @@ public:
     [[nodiscard]] const QString &PuvodniText() const { return FPuvodniText; }
 
 protected:
+    void showEvent(QShowEvent *Udalost) override;
     void keyPressEvent(QKeyEvent *Udalost) override;
     void closeEvent(QCloseEvent *Udalost) override;
 

@@ -114,7 +114,9 @@ EM_JS(void, PripravStrankuJs, (), {
         }
     };
 
-    const Nase = (E) => E === Platno || Koren.contains(E);
+    // Qt 6.8 draws its windows inside the container, in a shadow root of
+    // their own: the browser's focus there is the program's too.
+    const Nase = (E) => !!E && Platno.contains(E);
 
     // Whether the page's focus was last ours. An element taken out with the
     // focus (a box's button as the box closes) leaves it on the body with
@@ -153,6 +155,32 @@ EM_JS(void, PripravStrankuJs, (), {
             Module['ravelkaProvedAkci'](Number(E.dataset.qt));
     }, true);
     Platno.addEventListener('focus', () => Zamer(false));
+    // Qt 6.8 takes the keys at its windows' elements (Qt 6.4 at the page's
+    // window), which the elements here are not inside: a key pressed on one
+    // of them, or on the container itself, is handed on to Qt's windows as
+    // it came, and goes no further when Qt has taken it.
+    if (Platno.tagName !== 'CANVAS') {
+        const Okno = () => {
+            const Stin = Platno.querySelector('#qt-shadow-container');
+            return Stin && Stin.shadowRoot ? Stin.shadowRoot.querySelector('.qt-window') : null;
+        };
+        for (const Typ of ['keydown', 'keyup']) {
+            Platno.addEventListener(Typ, (Udalost) => {
+                const Cil = Okno();
+                if (!Cil || !(Udalost.target === Platno || Koren.contains(Udalost.target)))
+                    return;
+                const Kopie = new KeyboardEvent(Udalost.type, {
+                    key: Udalost.key, code: Udalost.code, location: Udalost.location, repeat: Udalost.repeat,
+                    ctrlKey: Udalost.ctrlKey, shiftKey: Udalost.shiftKey, altKey: Udalost.altKey,
+                    metaKey: Udalost.metaKey, bubbles: true, cancelable: true, composed: true,
+                });
+                Cil.dispatchEvent(Kopie);
+                if (Kopie.defaultPrevented)
+                    Udalost.preventDefault();
+                Udalost.stopPropagation();
+            });
+        }
+    }
 
     Module['ravelkaPristupnost'] = {
         strom: function(Json, Fokus) {

@@ -28,8 +28,8 @@ warnings.simplefilter('error')
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from prohlizec import ChybaProhlizece, Prohlizec  # noqa: E402
-from test_stranka import (CERVENA, DIALOG_TITULEK, AKTIVNI_TITULEK, DOTAZ, RESENI_6, VAROVANI,  # noqa: E402
-                          Selhani, Server, Stranka, blizko)
+from test_stranka import (CERVENA, DOTAZ, RESENI_6, VAROVANI,  # noqa: E402
+                          Selhani, Server, Stranka, blizko, vzhled_stranky)
 
 # Where the first title of the menu bar ("Úloha") lies, and the style's highlight.
 TITUL_ULOHA = range(0, 45), range(2, 17)
@@ -177,7 +177,7 @@ def prochazka(s, k, displej, slozka):
 
     # "Nastavení" → "Upravit...": the dialog, its list one down (7), OK.
     k('alt', 'Right', 'Down', 'Return')
-    s.over_pixel(DIALOG_TITULEK, AKTIVNI_TITULEK, 12, 'the dialog did not open')
+    s.over_dialog('the dialog did not open')
     s.snimek().uloz(os.path.join(slozka, 'dialog.png'))
     # It opens on "Barvy" with the focus on the tabs: to "Počet", on to its
     # list, one down, on to OK, pressed.
@@ -188,7 +188,7 @@ def prochazka(s, k, displej, slozka):
     k('Tab')
     s.snimek().uloz(os.path.join(slozka, 'dialog-ok.png'))
     k('space')
-    s.over_pixel(DIALOG_TITULEK, AKTIVNI_TITULEK, 12, 'OK did not close the dialog', je=False)
+    s.over_dialog('OK did not close the dialog', je=False)
     # OK ends the task: the new board, 7 × 7, empty.
     s.over_mrizku(7)
 
@@ -229,6 +229,7 @@ def main():
     slozka = os.path.join(adresar, 'testy-web', 'klavesnice')
     shutil.rmtree(slozka, ignore_errors=True)
     os.makedirs(slozka)
+    vzhled_stranky(os.path.join(adresar, 'site'))
     server = Server(os.path.join(adresar, 'site'))
     displej = Displej()
     try:

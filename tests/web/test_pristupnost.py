@@ -334,6 +334,7 @@ PRIPADY = {
 
 def main():
     adresar, pripad = sys.argv[1], sys.argv[2]
+    S.vzhled_stranky(os.path.join(adresar, 'site'))
     server = S.Server(os.path.join(adresar, 'site'))
     try:
         with Prohlizec() as prohlizec:

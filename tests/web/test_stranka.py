@@ -252,20 +252,26 @@ class Stranka:
                 self.selhani(f'{text} (pixel {misto} is {self.posledni.pixel(*misto)})')
         self.dokud(kontrola)
 
-    def dialog_aktivni(self, obr):
-        """Whether the settings dialog is open at its place and active."""
+    def dialog_aktivni(self, obr, titulek=None):
+        """Whether the settings dialog is open at its place, or with its title
+        bar at titulek (as titulek_dialogu gives it), and active."""
         if TEXT_TITULKU is None:
-            return blizko(obr.pixel(*DIALOG_TITULEK), AKTIVNI_TITULEK, 12)
+            misto = DIALOG_TITULEK if titulek is None else (titulek[0] + 100, titulek[1] + 4)
+            return blizko(obr.pixel(*misto), AKTIVNI_TITULEK, 12)
         vlevo, nahore, vpravo, dole = TEXT_TITULKU
+        if titulek is not None:
+            dx, dy = titulek[0] - DIALOG_TITULEK_VLEVO, titulek[1] - DIALOG_TITULEK_NAHORE
+            vlevo, nahore, vpravo, dole = vlevo + dx, nahore + dy, vpravo + dx, dole + dy
         if not blizko(obr.pixel(vpravo + 20, nahore), BARVY_TITULKU[0][0], BARVY_TITULKU[0][1]):
             return False
         tmave = sum(1 for y in range(nahore, dole) for x in range(vlevo, vpravo) if max(obr.pixel(x, y)) < 100)
         return tmave >= 20
 
-    def over_dialog(self, text, je=True):
-        """Waits until the dialog is (je) or is not open at its place, active."""
+    def over_dialog(self, text, je=True, titulek=None):
+        """Waits until the dialog is (je) or is not open at its place (or with
+        its title bar at titulek), active."""
         def kontrola():
-            if self.dialog_aktivni(self.snimek()) != je:
+            if self.dialog_aktivni(self.snimek(), titulek) != je:
                 self.selhani(text)
         self.dokud(kontrola)
 
@@ -986,14 +992,12 @@ def pripad_dialog_klavesy(s):
         velikost_stranky(s, sirka, vyska)
         s.menu(MENU_NASTAVENI, POLOZKA_UPRAVIT)
         titulek = dialog_cely(s, f'the dialog reopened at {sirka} × {vyska}')
-        s.over_pixel((titulek[0] + 100, titulek[1] + 4), AKTIVNI_TITULEK, 12,
-                     f'the dialog reopened at {sirka} × {vyska} is not active')
+        s.over_dialog(f'the dialog reopened at {sirka} × {vyska} is not active', titulek=titulek)
         s.posledni.uloz(os.path.join(s.slozka_snimku_vzdy(), f'znovu-{sirka}x{vyska}.png'))
         s.odpovez('Enter')
         modry_vzorek(s)
         s.odpovez('Escape')
-        s.over_pixel((titulek[0] + 100, titulek[1] + 4), AKTIVNI_TITULEK, 12,
-                     'the dialog is not active again after the picker')
+        s.over_dialog('the dialog is not active again after the picker', titulek=titulek)
         klik_v_dialogu(s, titulek, DIALOG_STORNO)
         s.p.cekej(lambda: titulek_dialogu(s.snimek()) is None, cas=20, popis='Storno')
 
@@ -1145,12 +1149,17 @@ class Server:
 BEZ_HLAVICEK = {'bez_hlavicek', 'bez_sdilene_pameti'}
 
 
-def main():
-    adresar, pripad = sys.argv[1], sys.argv[2]
-    site = os.path.join(adresar, 'site')
+def vzhled_stranky(site):
+    """The windows' places and colours as the Qt that built the site draws them."""
     with open(os.path.join(site, 'qtloader.js'), encoding='utf-8') as soubor:
         if 'function qtLoad' in soubor.read():
             vzhled_qt_6_8()
+
+
+def main():
+    adresar, pripad = sys.argv[1], sys.argv[2]
+    site = os.path.join(adresar, 'site')
+    vzhled_stranky(site)
     server = Server(site, hlavicky=pripad not in BEZ_HLAVICEK)
     try:
         with Prohlizec(predvolby=PREDVOLBY.get(pripad)) as prohlizec:
