@@ -109,7 +109,7 @@ PORT ?= 8000
 CMAKE_FLAGS ?=
 CTEST := ctest --output-on-failure --no-tests=error -j $(JOBS)
 
-.PHONY: all deps build run check test test-plain lint test-asan test-tsan test-fuzz test-windows windows web web-serve test-web test-debian13 bench package mark-tools-auto clean
+.PHONY: all deps napred build run check test test-plain lint test-asan test-tsan test-fuzz test-windows windows web web-serve test-web test-debian13 bench package mark-tools-auto clean
 
 all: build
 
@@ -135,7 +135,12 @@ run: deps
 check: build
 	cd build && $(CTEST) -LE '^(orca|instalace)$$'
 
-test: test-plain lint test-asan test-tsan test-fuzz test-windows test-web test-debian13
+test: napred test-plain lint test-asan test-tsan test-fuzz test-windows test-web test-debian13
+
+# The static Qts and the Debian 13 root, made ahead in the background while the
+# first parts run; the goals that need them wait for them (tools/napred.sh).
+napred: deps
+	@tools/napred.sh $(JOBS) $$PPID
 
 test-plain: build
 	cd build && $(CTEST)

@@ -9,14 +9,23 @@
 # folder stays there, so a later run builds only what changed.
 #
 #   tools/debian13.sh JOBS [COMMAND...]
+#   tools/debian13.sh --priprav JOBS
 #
 # With a COMMAND, that runs in the copied tree instead (make lint JOBS=4, say).
+# With --priprav it only makes or upgrades the root and installs what make
+# check and make package need there, so that a run after it only builds and
+# tests (make test does this ahead, while its first parts run).
 #
 # Making a root and running in it needs root: as root it goes ahead, an
 # ordinary user goes through sudo (without a password, or with one typed at a
 # terminal). Without either it says so and passes, as it cannot run here.
 set -euo pipefail
 
+priprav=
+if [ "${1:-}" = --priprav ]; then
+    priprav=--priprav
+    shift
+fi
 jobs=${1:-$(nproc)}
 shift || true
 vydani=trixie
@@ -43,7 +52,7 @@ if [ "$(id -u)" -ne 0 ]; then
             exit 0
         fi
     fi
-    exec sudo env RAVELKA_CACHE="$cache" RAVELKA_DEBIAN_MIRROR="$zrcadlo" bash "$0" "$jobs" "$@"
+    exec sudo env RAVELKA_CACHE="$cache" RAVELKA_DEBIAN_MIRROR="$zrcadlo" bash "$0" $priprav "$jobs" "$@"
 fi
 
 koren=$cache/debian13
@@ -122,6 +131,8 @@ touch "$zamek_orca" "$koren$zamek_orca"
 pripoj "$zamek_orca" --bind "$zamek_orca"
 
 echo "Debian 13: upgrading the root ..."
+# An install cut short by a stopped run is finished first.
+v_koreni dpkg --configure -a >/dev/null
 v_koreni apt-get -q update >/dev/null
 v_koreni apt-get -q -y -o Dpkg::Options::=--force-confold full-upgrade >/dev/null
 
@@ -134,6 +145,13 @@ find "$cil" -mindepth 1 -maxdepth 1 ! -name build -exec rm -rf {} +
 (cd "$zdroj" && git ls-files -z --cached --others --exclude-standard \
     | xargs -0 -r sh -c 'for f; do [ -e "$f" ] && printf "%s\0" "$f"; done' sh \
     | tar -c --null -T - -f -) | tar -x -C "$cil" -f -
+
+if [ -n "$priprav" ]; then
+    echo "Debian 13: installing what make check and make package need in the root ..."
+    v_koreni sh -c 'cd /root/ravelka && exec make -s deps "NEEDED_PACKAGES=\$(PACKAGES.check) \$(PACKAGES.package)"'
+    echo "Debian 13: the root is ready, in $((SECONDS - zacatek)) s"
+    exit 0
+fi
 
 if [ "$#" -eq 0 ]; then
     set -- sh -c "make check JOBS=$jobs && make package JOBS=$jobs"
