@@ -19,7 +19,7 @@ inline constexpr TPoradi4 Poradi4 = [] {
         for (uint32_t I = 0; I < 4; ++I)
             if ((M >> I) & 1U) {
                 for (uint32_t B = 0; B < 4; ++B)
-                    T.Bajty[M][4 * Kam + B] = static_cast<uint8_t>(4 * I + B);
+                    T.Bajty[M][(4 * Kam) + B] = static_cast<uint8_t>((4 * I) + B);
                 ++Kam;
             }
     }

@@ -23,7 +23,9 @@
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
-#include <emscripten/eventloop.h>
+
+#include <cstdint>
+#include <limits>
 #endif
 
 namespace {
@@ -37,6 +39,20 @@ EM_JS(void, OznamKonecJs, (int Kod), {
     if (typeof window.ravelkaSkoncil === 'function')
         window.ravelkaSkoncil(Kod);
 });
+
+void UkonciZeSmycky(void *Kod)
+{
+    const auto Vysledek = static_cast<int>(reinterpret_cast<std::intptr_t>(Kod));
+    OznamKonecJs(Vysledek);
+    // Ends the worker threads too, unlike a plain exit while the page's loop
+    // keeps the program alive. emscripten_force_exit is declared never to
+    // return, yet Qt 6.4's loader takes a clean end for one that keeps the
+    // page and lets it return (emscripten 3.1.69 throws, as it no longer
+    // asks the loader): called so that the compiler does not end it in a
+    // trap, and returning then is the end of this call.
+    void (*const volatile UkonciVse)(int) = &emscripten_force_exit;
+    UkonciVse(Vysledek);
+}
 #endif
 
 void UkonciBeh(int Vysledek)
@@ -150,16 +166,15 @@ void UkonciProces(int Kod)
 {
     std::fflush(nullptr);
 #ifdef __EMSCRIPTEN__
-    OznamKonecJs(Kod);
-    // Ends the worker threads too, unlike a plain exit while the page's loop
-    // keeps the program alive. emscripten_force_exit is declared never to
-    // return, yet Qt's loader takes a clean end for one that keeps the page
-    // and lets it return: called so that the compiler does not end it in a
-    // trap, and the rest of this call stack is then left as emscripten
-    // leaves main() to the browser (the page knows its 'unwind').
-    void (*const volatile UkonciVse)(int) = &emscripten_force_exit;
-    UkonciVse(Kod);
-    emscripten_unwind_to_js_event_loop();
+    // The end throws emscripten's ExitStatus up the stack, and only a call
+    // that emscripten itself made from the browser takes it for the end it
+    // is. This stack need not be one: after the settings' save it is resumed
+    // by asyncify from that save's promise, where the exception would escape
+    // to the page. So the end runs from a call of its own, and this stack is
+    // suspended for good, which leaves it to the browser without a throw.
+    emscripten_async_call(&UkonciZeSmycky, reinterpret_cast<void *>(static_cast<std::intptr_t>(Kod)), 0);
+    for (;;)
+        emscripten_sleep(std::numeric_limits<int>::max());
 #else
     std::_Exit(Kod);
 #endif

@@ -47,5 +47,7 @@ void OdpojQSettings();
 int SpustSmycku(bool Spustit, const std::function<int(int Vysledek)> &Potom);
 
 // Ends the process at once with Kod: no destructor runs and no thread is
-// waited for. In the browser the page then says that the program has ended.
+// waited for. In the browser it does not return either: the end itself
+// follows at the browser's next turn, and the page then says that the
+// program has ended.
 [[noreturn]] void UkonciProces(int Kod);

@@ -126,6 +126,27 @@ SLEDUJ_ZPRAVY = '''window.zpravyTestu = [];
         }).observe(document.documentElement, {childList: true, subtree: true});
     }'''
 
+# The page's web workers, wrapped before its scripts run: the program's
+# threads are workers whichever emscripten built it, and its end must
+# terminate each of them. ravelkaTestVlakna: how many were made, how many of
+# them still live.
+SLEDUJ_VLAKNA = '''(() => {
+    const Zive = new Set();
+    let Vytvoreno = 0;
+    window.Worker = class extends window.Worker {
+        constructor(...Argumenty) {
+            super(...Argumenty);
+            ++Vytvoreno;
+            Zive.add(this);
+        }
+        terminate() {
+            Zive.delete(this);
+            super.terminate();
+        }
+    };
+    window.ravelkaTestVlakna = () => ({ vytvoreno: Vytvoreno, zive: Zive.size });
+})();'''
+
 # The first two solutions for 6 queens, in the solver's order.
 RESENI_6 = [(1, 3, 5, 0, 2, 4), (2, 5, 1, 4, 0, 3)]
 
@@ -459,6 +480,7 @@ def pripad_boxy_nad_okny(s):
     The counts hold their ends until the test lets them go, so they still run
     when a window opens, however fast they are."""
     s.p.prostredi({'RAVELKA_TEST_POCTY_CEKAJI_NA': PUSTIT})
+    s.p.prikaz('Page.addScriptToEvaluateOnNewDocument', source=SLEDUJ_VLAKNA)
     # One core: the pool runs the counts one after another.
     s.p.prikaz('Emulation.setHardwareConcurrencyOverride', hardwareConcurrency=1)
     s.otevri()
@@ -552,8 +574,13 @@ def pripad_boxy_nad_okny(s):
         s.selhani('the program did not end while counts ran')
     # Its threads are gone, and the page has done all it had to: nothing of
     # the program comes after its end.
-    s.p.cekej(lambda: s.p.js('window.ravelka.nacteni.module().PThread.runningWorkers.length') == 0,
-              cas=20, popis="the program's threads to end")
+    try:
+        s.p.cekej(lambda: s.p.js('window.ravelkaTestVlakna().zive') == 0, cas=20,
+                  popis="the program's threads to end")
+    except ChybaProhlizece:
+        s.selhani("the program's threads outlived it: " + repr(s.p.js('window.ravelkaTestVlakna()')))
+    if s.p.js('window.ravelkaTestVlakna().vytvoreno') == 0:
+        s.selhani('the program ran without a thread of its own')
     s.p.klid()
     if s.p.js('window.ravelka.stav') != 'konec' or vysledku() != 0:
         s.selhani('the page left its end: ' + repr(s.p.js('window.zpravyTestu')))
