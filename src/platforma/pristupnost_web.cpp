@@ -423,9 +423,16 @@ QJsonObject Uzel(QAccessibleInterface &I, QSet<QAccessible::Id> &Videne, int Hlo
     const QJsonObject A = Atributy(I, Aria != nullptr ? QString::fromLatin1(Aria) : QString());
     if (!A.isEmpty())
         U[QStringLiteral("a")] = A;
-    // k: it has an action for a click to run.
-    if (QAccessibleActionInterface *Akce = I.actionInterface(); Akce != nullptr && !Akce->actionNames().isEmpty())
-        U[QStringLiteral("k")] = 1;
+    // k: it has an action for a click to run. Taking the focus is none for
+    // a control that holds others: everything in an element that listens
+    // for clicks is said to be clickable.
+    if (QAccessibleActionInterface *Akce = I.actionInterface()) {
+        QStringList Jmena = Akce->actionNames();
+        if (I.childCount() > 0)
+            Jmena.removeAll(QAccessibleActionInterface::setFocusAction());
+        if (!Jmena.isEmpty())
+            U[QStringLiteral("k")] = 1;
+    }
 
     QJsonArray Deti;
     if (Hloubka < NejvetsiHloubka && R != QAccessible::Graphic) {
