@@ -56,13 +56,14 @@ EM_JS(void, PripravStrankuJs, (), {
     let Chci = 0;
 
     // An element that leaves with the focus inside (a box as it closes) is
-    // taken out only once the focus has moved on and the browser has told
-    // the screen reader so, two frames later: taken out first, the screen
-    // reader would move its own focus to what follows it, quietly, and then
-    // take the program's focus there for what it already has.
+    // taken out only once the program's focus has moved on and the browser
+    // has told the screen reader so, two frames later: taken out first, the
+    // screen reader would move its own focus to what follows it, quietly,
+    // and then take the program's focus there for what it already has.
     const Odchazi = new Set();
     let Odchod = 0;
     let Odchodu = 0;
+    let Snimky = false;
     const Odeber = (E) => {
         if (Odchazi.has(E))
             return;
@@ -190,6 +191,7 @@ EM_JS(void, PripravStrankuJs, (), {
 
     const Odejdi = () => {
         Odchod = 0;
+        Snimky = false;
         const Aktivni = document.activeElement;
         let MelFokus = false;
         for (const E of Odchazi) {
@@ -200,17 +202,23 @@ EM_JS(void, PripravStrankuJs, (), {
         if (MelFokus)
             Zamer(true);
     };
-    // Frames do not come while the page is hidden: a second too then.
+    // The program gives the focus on (to the window under a box) in an
+    // update of its own, often a later one: the frames are counted from
+    // there. Where it gives none, or while the page is hidden and no frame
+    // comes, the elements go after a few seconds all the same.
     const NaplanujOdchod = () => {
-        if (Odchod !== 0 || Odchazi.size === 0)
+        if (Odchazi.size === 0)
             return;
-        const Tento = Odchod = ++Odchodu;
-        const Pozde = () => {
-            if (Odchod === Tento)
-                Odejdi();
-        };
-        requestAnimationFrame(() => requestAnimationFrame(Pozde));
-        setTimeout(Pozde, 1000);
+        if (Odchod === 0) {
+            const Tento = Odchod = ++Odchodu;
+            setTimeout(() => { if (Odchod === Tento) Odejdi(); }, 3000);
+        }
+        const Aktivni = document.activeElement;
+        if (Snimky || Array.from(Odchazi).some((E) => E.contains(Aktivni)))
+            return;
+        Snimky = true;
+        const Tento = Odchod;
+        requestAnimationFrame(() => requestAnimationFrame(() => { if (Odchod === Tento) Odejdi(); }));
     };
     Platno.addEventListener('focus', () => Zamer(false));
     // Qt 6.8 takes the keys at its windows' elements (Qt 6.4 at the page's
