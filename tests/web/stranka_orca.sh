@@ -28,6 +28,12 @@ orca_lock 300
 e2e_start
 e2e_start_atspi
 orca_speech
+# Orca starts reading a page through as it loads, and while it does, the box
+# that comes a moment later is said by its button alone, its title and text
+# left out (Orca's debug log: "In SayAll", no ancestors). The browser only:
+# the page is read through its focus from the first box on.
+mkdir -p "$XDG_DATA_HOME/orca/app-settings"
+echo '{"profiles": {"default": {"general": {"sayAllOnLoad": false}}}}' >"$XDG_DATA_HOME/orca/app-settings/Chromium.conf"
 orca_start
 
 # --- The page, through ridic.py: one command a line, one answer a line.
