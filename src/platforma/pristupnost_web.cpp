@@ -44,10 +44,41 @@ EM_JS(void, PripravStrankuJs, (), {
         Platno.focus({preventScroll: true});
     const Koren = document.createElement('div');
     Koren.id = 'ravelka-pristupnost';
+    // The windows are read as on the desktop, through the focus that the
+    // program moves into them, not as content that comes: a box added
+    // would be read once as it comes and again as its button takes the
+    // focus (Orca reads an added alert whole unless its container is a
+    // region that is not live).
+    Koren.setAttribute('aria-live', 'off');
     Platno.appendChild(Koren);
     const Uzly = new Map();
     const Spravovane = new WeakMap();
     let Chci = 0;
+
+    // An element that leaves with the focus inside (a box as it closes) is
+    // taken out only once the program's focus has moved on and the browser
+    // has told the screen reader so, two frames later: taken out first, the
+    // screen reader would move its own focus to what follows it, quietly,
+    // and then take the program's focus there for what it already has.
+    const Odchazi = new Set();
+    let Odchod = 0;
+    let Odchodu = 0;
+    let Snimky = false;
+    const Odeber = (E) => {
+        if (Odchazi.has(E))
+            return;
+        const Aktivni = document.activeElement;
+        if (Aktivni && Aktivni !== document.body && E.contains(Aktivni))
+            Odchazi.add(E);
+        else
+            E.remove();
+    };
+
+    const Stiskne = new WeakSet();
+    const Stisk = (Udalost) => {
+        Udalost.stopPropagation();
+        Module['ravelkaProvedAkci'](Number(Udalost.currentTarget.dataset.qt));
+    };
 
     const Nastav = (E, U) => {
         const Atributy = Object.assign({}, U.a || {});
@@ -64,6 +95,17 @@ EM_JS(void, PripravStrankuJs, (), {
             if (E.getAttribute(Jmeno) !== Atributy[Jmeno])
                 E.setAttribute(Jmeno, Atributy[Jmeno]);
         Spravovane.set(E, Object.keys(Atributy));
+        // A click, the default action of a screen reader, runs the action of
+        // the control. Only the elements that have one listen: Chromium says
+        // every element under one with a click listener (the window of the
+        // page too) is clickable, and a screen reader says so of each.
+        if (U.k && !Stiskne.has(E)) {
+            Stiskne.add(E);
+            E.addEventListener('click', Stisk);
+        } else if (!U.k && Stiskne.has(E)) {
+            Stiskne.delete(E);
+            E.removeEventListener('click', Stisk);
+        }
         const Text = U.t || "";
         const Stary = E.firstChild && E.firstChild.nodeType === 3 ? E.firstChild : null;
         if (Text && !Stary)
@@ -95,9 +137,9 @@ EM_JS(void, PripravStrankuJs, (), {
             if (Novy)
                 Sestav(U.c || [], E, Videne);
             let Misto = Pred ? Pred.nextElementSibling : Rodic.firstElementChild;
-            while (Misto && Misto !== E && !Chtene.has(Misto.dataset.qt)) {
+            while (Misto && Misto !== E && (Odchazi.has(Misto) || !Chtene.has(Misto.dataset.qt))) {
                 const Dalsi = Misto.nextElementSibling;
-                Misto.remove();
+                Odeber(Misto);
                 Misto = Dalsi;
             }
             if (E !== Misto)
@@ -109,7 +151,7 @@ EM_JS(void, PripravStrankuJs, (), {
         let Zbytek = Pred ? Pred.nextElementSibling : Rodic.firstElementChild;
         while (Zbytek) {
             const Dalsi = Zbytek.nextElementSibling;
-            Zbytek.remove();
+            Odeber(Zbytek);
             Zbytek = Dalsi;
         }
     };
@@ -147,13 +189,37 @@ EM_JS(void, PripravStrankuJs, (), {
         }
     };
 
-    // On the window, which is no element: Chromium says every element
-    // under one with a click listener (the document's too) is clickable.
-    window.addEventListener('click', (Udalost) => {
-        const E = Udalost.target instanceof Element ? Udalost.target.closest('[data-qt]') : null;
-        if (E && Koren.contains(E))
-            Module['ravelkaProvedAkci'](Number(E.dataset.qt));
-    }, true);
+    const Odejdi = () => {
+        Odchod = 0;
+        Snimky = false;
+        const Aktivni = document.activeElement;
+        let MelFokus = false;
+        for (const E of Odchazi) {
+            MelFokus = MelFokus || E.contains(Aktivni);
+            E.remove();
+        }
+        Odchazi.clear();
+        if (MelFokus)
+            Zamer(true);
+    };
+    // The program gives the focus on (to the window under a box) in an
+    // update of its own, often a later one: the frames are counted from
+    // there. Where it gives none, or while the page is hidden and no frame
+    // comes, the elements go after a few seconds all the same.
+    const NaplanujOdchod = () => {
+        if (Odchazi.size === 0)
+            return;
+        if (Odchod === 0) {
+            const Tento = Odchod = ++Odchodu;
+            setTimeout(() => { if (Odchod === Tento) Odejdi(); }, 3000);
+        }
+        const Aktivni = document.activeElement;
+        if (Snimky || Array.from(Odchazi).some((E) => E.contains(Aktivni)))
+            return;
+        Snimky = true;
+        const Tento = Odchod;
+        requestAnimationFrame(() => requestAnimationFrame(() => { if (Odchod === Tento) Odejdi(); }));
+    };
     Platno.addEventListener('focus', () => Zamer(false));
     // Qt 6.8 takes the keys at its windows' elements (Qt 6.4 at the page's
     // window), which the elements here are not inside: a key pressed on one
@@ -197,6 +263,7 @@ EM_JS(void, PripravStrankuJs, (), {
                     Uzly.delete(Id);
             Chci = Fokus;
             Zamer(BylNas);
+            NaplanujOdchod();
         },
     };
 });
@@ -334,9 +401,10 @@ constexpr int NejvetsiHloubka = 64;
 
 // I and what it holds, as the page's side takes it: i the unique id, r the
 // role, n the name, d the description, t the text inside, a the further
-// attributes, c the children. What is not shown is left out, and so are
-// notification labels: they exist for bridges that do not hand the focused
-// control's new description to the screen reader, and the browser does.
+// attributes, k whether it has an action, c the children. What is not shown
+// is left out, and so are notification labels: they exist for bridges that
+// do not hand the focused control's new description to the screen reader,
+// and the browser does.
 // NOLINTNEXTLINE(misc-no-recursion): a walk of the tree, at most NejvetsiHloubka deep
 QJsonObject Uzel(QAccessibleInterface &I, QSet<QAccessible::Id> &Videne, int Hloubka)
 {
@@ -363,6 +431,16 @@ QJsonObject Uzel(QAccessibleInterface &I, QSet<QAccessible::Id> &Videne, int Hlo
     const QJsonObject A = Atributy(I, Aria != nullptr ? QString::fromLatin1(Aria) : QString());
     if (!A.isEmpty())
         U[QStringLiteral("a")] = A;
+    // k: it has an action for a click to run. Taking the focus is none for
+    // a control that holds others: everything in an element that listens
+    // for clicks is said to be clickable.
+    if (QAccessibleActionInterface *Akce = I.actionInterface()) {
+        QStringList Jmena = Akce->actionNames();
+        if (I.childCount() > 0)
+            Jmena.removeAll(QAccessibleActionInterface::setFocusAction());
+        if (!Jmena.isEmpty())
+            U[QStringLiteral("k")] = 1;
+    }
 
     QJsonArray Deti;
     if (Hloubka < NejvetsiHloubka && R != QAccessible::Graphic) {

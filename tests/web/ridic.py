@@ -10,6 +10,7 @@ output, "ok" with a value, or "chyba" with what went wrong.
 
 A command's words are separated by tabs; "\\n" in a word is a newline.
     otevri                the page, until the program runs
+    spusteni              waits until the program of a page opened otherwise runs
     oznameni TEXT         waits until the open boxes are TEXT (title: text)
     klid                  waits until the page has nothing due
     klik X Y              clicks the page at (X, Y), then klid
@@ -63,8 +64,9 @@ def strom(prohlizec):
 
 
 def proved(prohlizec, server, prikaz, argumenty):
-    if prikaz == 'otevri':
-        prohlizec.otevri(server.url)
+    if prikaz in ('otevri', 'spusteni'):
+        if prikaz == 'otevri':
+            prohlizec.otevri(server.url)
         prohlizec.cekej(lambda: prohlizec.js('window.ravelka && window.ravelka.stav') in ('bezi', 'chyba'),
                         cas=90, popis='the program to start')
         stav = prohlizec.js('window.ravelka.stav')

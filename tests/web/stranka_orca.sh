@@ -5,11 +5,13 @@
 # The page with the real screen reader: Orca (tests/e2e/orca_spolecne.sh)
 # reading a chromium with a window under the test's own Xvfb, on the private
 # AT-SPI bus, the page from its own server on the site folder, a first visit
-# (ridic.py). The page is driven through the DevTools protocol as the other
-# web tests drive it; what Orca says at each step is printed and checked: the
-# first visit's warning, a new solution said once, the quit question with its
-# buttons, Ano said as it opens and Ne after Tab. Every failure is listed at
-# the end.
+# (ridic.py), its address typed into the browser's address bar as a user
+# types it. The page is then driven through the DevTools protocol as the other
+# web tests drive it; what Orca says at each step is printed and checked, as
+# on the desktop: each box once, its title, text and focused button (the
+# first visit's warning, the quit question with Ano as it opens and Ne after
+# Tab), the board again once the warning is closed, each new solution once,
+# and nothing called clickable. Every failure is listed at the end.
 #
 #   stranka_orca.sh BUILD-WEB
 set -euo pipefail
@@ -26,6 +28,12 @@ orca_lock 300
 e2e_start
 e2e_start_atspi
 orca_speech
+# Orca starts reading a page through as it loads, and while it does, the box
+# that comes a moment later is said by its button alone, its title and text
+# left out (Orca's debug log: "In SayAll", no ancestors). The browser only:
+# the page is read through its focus from the first box on.
+mkdir -p "$XDG_DATA_HOME/orca/app-settings"
+echo '{"profiles": {"default": {"general": {"sayAllOnLoad": false}}}}' >"$XDG_DATA_HOME/orca/app-settings/Chromium.conf"
 orca_start
 
 # --- The page, through ridic.py: one command a line, one answer a line.
@@ -52,6 +60,7 @@ stranka() {
 }
 KROK="start"
 ridic__odpoved
+ADRESA=$(python3 -c 'import json, sys; print(json.loads(sys.argv[1]))' "$ODPOVED")
 
 # Prints the page's accessibility tree, as Orca is given it, after a step.
 strom() {
@@ -68,6 +77,8 @@ TLACITKO_NOVA=(15 33)
 TLACITKO_DALSI=(41 33)
 
 RESENI_1="Řešení: v 1. řadě dáma ve 2. sloupci, ve 2. řadě dáma ve 4. sloupci, ve 3. řadě dáma v 6. sloupci, ve 4. řadě dáma v 1. sloupci, v 5. řadě dáma ve 3. sloupci, v 6. řadě dáma v 5. sloupci"
+RESENI_2="Řešení: v 1. řadě dáma ve 3. sloupci, ve 2. řadě dáma v 6. sloupci, ve 3. řadě dáma ve 2. sloupci, ve 4. řadě dáma v 5. sloupci, v 5. řadě dáma v 1. sloupci, v 6. řadě dáma ve 4. sloupci"
+PRAZDNA="Prázdná šachovnice 6 × 6"
 
 # The browser's window has the input focus, as a user's has.
 KROK="okno prohlížeče"
@@ -75,20 +86,35 @@ OKNO=$(e2e_wait_window '.*Chromium$') || e2e_fail "no chromium window"
 e2e_focus "$OKNO"
 e2e_wait_idle
 
+# The address typed as a user types it: the page, not the address bar,
+# then has the keyboard, and the box is read as its button takes it.
 KROK="první návštěva"
 znacka
-stranka otevri
+timeout 10 xdotool key ctrl+l || e2e_fail "no Ctrl+L"
+timeout 60 xdotool type --delay 20 "$ADRESA" || e2e_fail "the address was not typed"
+timeout 10 xdotool key Return || e2e_fail "no Enter"
+stranka spusteni
 zapis "Nepodařilo se načíst nastavení"
 strom
 rekne 1 "Nepodařilo se načíst nastavení"
 rekne 1 "použiji výchozí"
+rekne 1 "Upozornění"
+rekne_slovo OK
 
-KROK="Enter na OK, Nová úloha"
+# The box closes and the focus is back on the board, which is said again.
+KROK="Enter na OK"
 znacka
 stranka klavesa Enter
+zapis "$PRAZDNA"
+strom
+rekne 1 "Šachovnice"
+rekne 1 "$PRAZDNA"
+nerekne "Nepodařilo se načíst nastavení"
+
+KROK="Nová úloha"
+znacka
 stranka klik "${TLACITKO_NOVA[@]}"
 zapis
-strom
 
 KROK="Najdi další řešení"
 znacka
@@ -96,6 +122,13 @@ stranka klik "${TLACITKO_DALSI[@]}"
 zapis "$RESENI_1"
 strom
 rekne 1 "$RESENI_1"
+
+KROK="Najdi další řešení podruhé"
+znacka
+stranka klik "${TLACITKO_DALSI[@]}"
+zapis "$RESENI_2"
+rekne 1 "$RESENI_2"
+nerekne "$RESENI_1"
 
 # The question opens on its default button, Ano; Tab goes on to Ne.
 KROK="Konec, nabídka myší"
@@ -105,7 +138,7 @@ stranka klik "${POLOZKA_KONEC[@]}"
 zapis "Opravdu chceš skončit?"
 strom
 rekne 1 "Opravdu chceš skončit?"
-rekne_slovo Dotaz
+rekne 1 "Dotaz"
 rekne_slovo Ano
 
 KROK="Tab na Ne"
@@ -115,6 +148,12 @@ zapis "Ne"
 strom
 rekne_slovo Ne
 nerekne "Opravdu chceš skončit?"
+
+# What is not said on the desktop: Qt's pointer on the canvas is no
+# clickable ancestor of what a screen reader reads.
+KROK="celkem"
+ZNACKA=0
+nerekne "kliknutelný"
 
 orca_stop
 orca_report
