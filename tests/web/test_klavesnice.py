@@ -21,6 +21,7 @@ import select
 import shutil
 import subprocess
 import sys
+import tempfile
 import time
 import warnings
 
@@ -50,10 +51,24 @@ class Displej:
     """Xvfb on a free display, which it picks itself."""
 
     def __init__(self):
+        # A server that ends before it takes a client (a display number
+        # another server of the machine holds in a way its lock files do not
+        # show) is started again: it picks the number anew.
+        for pokus in range(3):
+            with tempfile.TemporaryFile() as vystup:
+                try:
+                    self._spust(vystup)
+                    return
+                except ChybaProhlizece as chyba:
+                    if pokus == 2:
+                        vystup.seek(0)
+                        raise ChybaProhlizece(f'{chyba}: {vystup.read()[-2000:].decode(errors="replace")}') from chyba
+
+    def _spust(self, vystup):
         cteni, zapis = os.pipe()
         self.proces = subprocess.Popen(
             ['Xvfb', '-displayfd', str(zapis), '-screen', '0', '1280x1100x24', '-nolisten', 'tcp', '-noreset'],
-            pass_fds=[zapis], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            pass_fds=[zapis], stdout=subprocess.DEVNULL, stderr=vystup)
         os.close(zapis)
         try:
             pripraveno, _, _ = select.select([cteni], [], [], 30)
