@@ -50,6 +50,9 @@ EM_JS(void, PripravStrankuJs, (), {
     // focus (Orca reads an added alert whole unless its container is a
     // region that is not live).
     Koren.setAttribute('aria-live', 'off');
+    // Beside Qt 6.8's windows the page's style lays it over them: below
+    // them it would be off the screen, and Orca leaves a change of what is
+    // off the screen (the board's new description) unsaid.
     Platno.appendChild(Koren);
     const Uzly = new Map();
     const Spravovane = new WeakMap();
