@@ -50,6 +50,9 @@ EM_JS(void, PripravStrankuJs, (), {
     // focus (Orca reads an added alert whole unless its container is a
     // region that is not live).
     Koren.setAttribute('aria-live', 'off');
+    // Beside Qt 6.8's windows the page's style lays it over them: below
+    // them it would be off the screen, and Orca leaves a change of what is
+    // off the screen (the board's new description) unsaid.
     Platno.appendChild(Koren);
     const Uzly = new Map();
     const Spravovane = new WeakMap();
@@ -221,6 +224,14 @@ EM_JS(void, PripravStrankuJs, (), {
         requestAnimationFrame(() => requestAnimationFrame(() => { if (Odchod === Tento) Odejdi(); }));
     };
     Platno.addEventListener('focus', () => Zamer(false));
+    // Qt 6.8 focuses a window's own canvas as a pointer goes down on it (it
+    // activates the window). Taken back at once, in the same task, the
+    // screen reader is told of no move: otherwise each click leaves the
+    // control for an unnamed canvas and comes back to read it again.
+    Platno.addEventListener('focusin', (Udalost) => {
+        if (Udalost.target !== Platno && !Koren.contains(Udalost.target) && Uzly.has(Chci))
+            Zamer(true);
+    });
     // Qt 6.8 takes the keys at its windows' elements (Qt 6.4 at the page's
     // window), which the elements here are not inside: a key pressed on one
     // of them, or on the container itself, is handed on to Qt's windows as
