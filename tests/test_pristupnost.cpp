@@ -475,16 +475,19 @@ private slots:
         QTest::addColumn<QString>("Fokus"); // where the focus is when the descriptions are set
         QTest::addColumn<QStringList>("Popisy");
         QTest::addColumn<QStringList>("Ohlasy");
+        QTest::addColumn<bool>("NovyObjekt"); // where the bridge is AT-SPI
         const QString A = QStringLiteral("Řešení: v 1. řadě dáma ve 2. sloupci");
         const QString B = QStringLiteral("Prázdná šachovnice 4 × 4");
-        QTest::addRow("změna na prvku s fokusem") << "prvek" << QStringList{A} << QStringList{A};
-        QTest::addRow("dvě změny, každá jednou") << "prvek" << QStringList{A, B} << QStringList{A, B};
-        QTest::addRow("týž popis znovu") << "prvek" << QStringList{A, A} << QStringList{A};
-        QTest::addRow("tam a zpět") << "prvek" << QStringList{A, B, A} << QStringList{A, B, A};
-        QTest::addRow("fokus na jiném prvku") << "jiny" << QStringList{A, B} << QStringList{};
-        // The screen reader reads the control whose focus has just come back.
-        QTest::addRow("fokus se právě vrátil") << "vraceny" << QStringList{A} << QStringList{};
-        QTest::addRow("fokus se vrátil před chvílí") << "vraceny drive" << QStringList{A} << QStringList{A};
+        QTest::addRow("změna na prvku s fokusem") << "prvek" << QStringList{A} << QStringList{A} << false;
+        QTest::addRow("dvě změny, každá jednou") << "prvek" << QStringList{A, B} << QStringList{A, B} << false;
+        QTest::addRow("týž popis znovu") << "prvek" << QStringList{A, A} << QStringList{A} << false;
+        QTest::addRow("tam a zpět") << "prvek" << QStringList{A, B, A} << QStringList{A, B, A} << false;
+        QTest::addRow("fokus na jiném prvku") << "jiny" << QStringList{A, B} << QStringList{} << true;
+        QTest::addRow("jiný prvek, týž popis") << "jiny, tyz popis" << QStringList{QString()} << QStringList{} << false;
+        // The screen reader reads the control whose focus has just come back:
+        // the object it reads stays.
+        QTest::addRow("fokus se právě vrátil") << "vraceny" << QStringList{A} << QStringList{} << false;
+        QTest::addRow("fokus se vrátil před chvílí") << "vraceny drive" << QStringList{A} << QStringList{A} << false;
     }
 
     void hlasatelPopisu()
@@ -492,7 +495,9 @@ private slots:
         QFETCH(QString, Fokus);
         QFETCH(QStringList, Popisy);
         QFETCH(QStringList, Ohlasy);
+        QFETCH(bool, NovyObjekt);
         TOknoSHlasatelem P;
+        NastavPristupnouRoli(*P.Prvek, QAccessible::Graphic);
         P.Okno.show();
         QVERIFY(QTest::qWaitForWindowActive(&P.Okno));
         P.Prvek->setFocus();
@@ -503,11 +508,20 @@ private slots:
             P.Prvek->setFocus();
         if (Fokus == QLatin1String("vraceny drive"))
             PockejNaKonecNavratu(*P.Prvek);
-        QCOMPARE(P.Prvek->hasFocus(), Fokus != QLatin1String("jiny"));
+        QCOMPARE(P.Prvek->hasFocus(), !Fokus.startsWith(QLatin1String("jiny")));
+        const QAccessible::Id Puvodni = QAccessible::uniqueId(Rozhrani(P.Prvek));
         for (const QString &Popis : Popisy)
             P.Hlasatel->NastavPopis(Popis);
         QCOMPARE(P.Zaznam.Ohlasy, ZNotifikace(Ohlasy));
         QCOMPARE(P.Prvek->accessibleDescription(), Popisy.last());
+        // A new object, or the same, as the table says; either way with the
+        // control's role and new description, and none left behind.
+        QAccessibleInterface *Nyni = Rozhrani(P.Prvek);
+        const bool Novy = QAccessible::uniqueId(Nyni) != Puvodni;
+        QCOMPARE(Novy, NovyObjekt && THlasatelPopisu::NovyObjektBezFokusu);
+        QVERIFY(Novy == (QAccessible::accessibleInterface(Puvodni) == nullptr));
+        QCOMPARE(Nyni->role(), QAccessible::Graphic);
+        QCOMPARE(Nyni->text(QAccessible::Description), Popisy.last());
     }
 
     // The label is heard, not seen, and no stop for the Tab key.

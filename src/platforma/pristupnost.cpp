@@ -41,6 +41,10 @@ void THlasatelPopisu::NastavPopis(const QString &Popis)
     // A repaint without a change is no event for the screen reader.
     if (FPrvek.accessibleDescription() == Popis)
         return;
+    if (NovyObjektBezFokusu && !FPrvek.hasFocus()) {
+        if (const QAccessibleInterface *Stare = QAccessible::queryAccessibleInterface(&FPrvek))
+            NastavPristupnouRoli(FPrvek, Stare->role());
+    }
     FPrvek.setAccessibleDescription(Popis);
     if (MostPredavaPopis || !FPrvek.hasFocus() || FNavratFokusu.isActive())
         return;

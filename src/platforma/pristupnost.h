@@ -46,11 +46,26 @@ public:
     static constexpr bool MostPredavaPopis = false;
 #endif
 
+    // Whether a change while the control lacks the focus gives the control a
+    // new accessible object (AT-SPI). Orca 48 keeps what it last read of an
+    // object's description for up to 2 s; a change made while a message box
+    // was open would then be read as the old text when the focus comes back,
+    // and the change itself dropped as already known. A new object is read
+    // afresh. Once the focus is back, the object stays: the screen reader is
+    // reading it.
+#if defined(Q_OS_LINUX) && !defined(__EMSCRIPTEN__)
+    static constexpr bool NovyObjektBezFokusu = true;
+#else
+    static constexpr bool NovyObjektBezFokusu = false;
+#endif
+
     // How long after the focus came back to the control a change is taken as
     // the one the screen reader reads with the focus.
     static constexpr int DobaNavratuFokusuMs = 300;
 
-    // The notification label becomes a child of Prvek's window.
+    // The notification label becomes a child of Prvek's window. Prvek's
+    // accessible object is a QAccessibleWidget (as NastavPristupnouRoli makes
+    // it); a new one keeps its role.
     explicit THlasatelPopisu(QWidget &Prvek);
     Q_DISABLE_COPY_MOVE(THlasatelPopisu)
 
