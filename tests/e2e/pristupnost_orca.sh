@@ -93,7 +93,7 @@ KROK="Další řešení neexistují, nabídka z klávesnice"
 znacka
 e2e_menu Down Down Return
 zapis "OK tlačítko"
-rekne 1 "Další řešení neexistují"
+rekne_okno "Další řešení neexistují" "OK tlačítko"
 nerekne "Prázdná šachovnice"
 KROK="Enter na OK zprávy"
 znacka
@@ -174,7 +174,7 @@ rekne 1 "Prázdná šachovnice 8 × 8"
 # It opens on its default button, Ano; Tab goes on to Ne, Shift+Tab back.
 dotaz_reklo() {
     zapis "Opravdu chceš skončit?"
-    rekne 1 "Opravdu chceš skončit?"
+    rekne_okno "Opravdu chceš skončit?" "Ano tlačítko"
     rekne_slovo Dotaz
     rekne_slovo Ano
     KROK="Tab na Ne"
