@@ -32,14 +32,16 @@
 #
 # Building and running the program.
 BUILD_PACKAGES := cmake g++ make qt6-base-dev qt6-translations-l10n
+# Building the test suite at all: some of its tests reach Qt's private API
+# (the placing test changes the offscreen screen's size through it), whose
+# link needs xkbcommon's headers. Without them cmake leaves the suite out.
+SUITE_PACKAGES := qt6-base-private-dev libxkbcommon-dev
 # The tests of make check: Xvfb, xdotool and ImageMagick for the end-to-end
 # tests, AT-SPI on a private bus for the accessibility one, and libSM for the
 # log-off test's own X11 session manager.
-CHECK_PACKAGES := pkg-config libxkbcommon-dev \
+CHECK_PACKAGES := $(SUITE_PACKAGES) pkg-config \
 	xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core python3 \
 	at-spi2-core python3-pyatspi dbus-daemon dbus-bin procps libsm-dev
-# The placing test changes the offscreen screen's size through Qt's private API.
-CHECK_PACKAGES += qt6-base-private-dev
 # The screen reader's tests, of the program and of the page: Orca on a private
 # AT-SPI bus under Xvfb, speaking through a speech-dispatcher of its own, in a
 # Czech locale the test compiles from the locales package's sources, one run
@@ -86,7 +88,7 @@ PACKAGES.check = $(BUILD_PACKAGES) $(CHECK_PACKAGES)
 PACKAGES.test-plain = $(BUILD_PACKAGES) $(TEST_PACKAGES)
 PACKAGES.lint = $(BUILD_PACKAGES) $(LINT_PACKAGES)
 PACKAGES.test-asan = $(PACKAGES.test-plain)
-PACKAGES.test-tsan = $(BUILD_PACKAGES)
+PACKAGES.test-tsan = $(BUILD_PACKAGES) $(SUITE_PACKAGES)
 PACKAGES.test-fuzz = $(BUILD_PACKAGES) $(FUZZ_PACKAGES)
 PACKAGES.windows = $(BUILD_PACKAGES) $(WINDOWS_PACKAGES)
 PACKAGES.test-windows = $(BUILD_PACKAGES) $(TEST_PACKAGES) $(WINDOWS_PACKAGES) $(WINE_PACKAGES)
