@@ -124,17 +124,20 @@ rekne_slovo() {
 # A box opened with Enter says its text $1 once, its reading ending with its
 # focused button $2. Orca 48 may handle that Enter only once the box is up:
 # it then reads the box, echoes the key, reads the focus that came back to the
-# board as the menu closed, and reads the box again through its button. So the
-# text may be said twice, the key's echo between the two.
+# board as the menu closed, and reads the box again through its button. So
+# there the text may be said twice, the key's echo between the two; Orca 43
+# says it once.
+# "43.1" from Orca 43, "Orca version 48.1, AT-SPI2 version: 2.56.2" from 48.
+ORCA_VERZE=$(orca --version 2>/dev/null | awk 'match($0, /[0-9]+/) { print substr($0, RSTART, RLENGTH); exit }' || true)
 rekne_okno() {
     local zaver
-    zaver=$(od_znacky | awk -v text="$1" -v tlacitko="$2" '
+    zaver=$(od_znacky | awk -v text="$1" -v tlacitko="$2" -v dvakrat=$((${ORCA_VERZE:-0} >= 48)) '
         index($0, text) { n++; posledni = NR; konci = index($0, tlacitko) > 0; next }
         /^ *enter *$/ && n == 1 { mezi = 1 }
         NR == posledni + 1 && index($0, tlacitko) { konci = 1 }
         END {
             if (n == 0) print "not said"
-            else if (n > 2 || (n == 2 && !mezi)) print "said " n " times, not once (twice only with the key echo between)"
+            else if (n > 2 || (n == 2 && !(mezi && dvakrat))) print "said " n " times, not once (twice only under Orca 48, with the key echo between)"
             else if (!konci) print "its last reading not followed by " tlacitko
         }')
     [ -z "$zaver" ] || chyba "'$1' $zaver"
